@@ -1,0 +1,83 @@
+#include "desktophost.h"
+
+#include "version.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QUrl>
+
+#include <cstdio>
+#include <cstdlib>
+
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#include <shellapi.h>
+#else
+#include <sys/stat.h>
+#endif
+
+QString DesktopHost::ProductName() const
+{
+    return QStringLiteral(VANTOREL_PRODUCT_NAME);
+}
+
+QString DesktopHost::AppPath() const
+{
+    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+}
+
+QString DesktopHost::PathSeparator() const
+{
+    return QString(QDir::separator());
+}
+
+bool DesktopHost::Dir(const QString &path) const
+{
+    if (path.isEmpty())
+        return false;
+#ifdef Q_OS_WIN
+    const DWORD attributes = GetFileAttributesW(reinterpret_cast<LPCWSTR>(path.utf16()));
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return false;
+    constexpr DWORD notOrdinary =
+        FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_DEVICE;
+    return (attributes & notOrdinary) == 0;
+#else
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
+#endif
+}
+
+void DesktopHost::DoEvents()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void DesktopHost::End()
+{
+    // Like the classic End: no further handler runs, nothing is unloaded.
+    // Every settings write has been synced when it returned.
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+void DesktopHost::StartProgram(WId window, const QString &file, const QString &directory)
+{
+#ifdef Q_OS_WIN
+    ShellExecuteA(reinterpret_cast<HWND>(window), nullptr, file.toLocal8Bit().constData(), "",
+                  directory.toLocal8Bit().constData(), SW_SHOWNORMAL);
+#else
+    Q_UNUSED(window)
+    const QFileInfo info(file);
+    if (info.isFile() && info.isExecutable()) {
+        // Started directly, never through a shell, so no character of the
+        // folder's name can change what runs.
+        QProcess::startDetached(file, {}, directory);
+        return;
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+#endif
+}

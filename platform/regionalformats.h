@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+
+#include <optional>
+
+// Conversions between values and their text under the user's regional
+// settings, as the classic platform's default conversions make them.
+class RegionalFormats
+{
+public:
+    explicit RegionalFormats(QLocale locale = QLocale::system());
+
+    static QString IntegerText(qint64 value);
+
+    // Short date, a blank, long time.  Midnight leaves the time out and the
+    // day 30 December 1899 (the zero date) leaves the date out.  The year is
+    // always written with four digits, so that no picker date loses its
+    // century, and the time carries no time zone.
+    QString DateTimeText(const QDateTime &value) const;
+
+    // A number from its text, or nothing when the text is not a number.
+    std::optional<double> Number(const QString &text) const;
+
+    QString shortDateFormat() const { return m_dateFormat; }
+    QString longTimeFormat() const { return m_timeFormat; }
+
+private:
+    QLocale m_locale;
+    QString m_dateFormat;
+    QString m_timeFormat;
+};

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "platform/host.h"
+#include "platform/settingsstore.h"
+#include "wizard/okmessagebox.h"
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QStringList>
+
+#include <functional>
+
+// Fakes of the host's services.  They share one log, so a test can see the
+// order in which different services were asked.
+class FakeHost final : public Host
+{
+public:
+    explicit FakeHost(QStringList &log)
+        : m_log(log)
+    {
+    }
+
+    struct Start
+    {
+        WId window;
+        QString file;
+        QString directory;
+    };
+
+    QString productName = QStringLiteral("Vantorel");
+    QString appPath = QStringLiteral("/opt/vantorel");
+    QString separator = QStringLiteral("/");
+    QSet<QString> ordinaryFiles;
+    QList<Start> starts;
+    int doEventsCalls = 0;
+    int doEventsCallsAtEnd = -1;
+    int endCalls = 0;
+    std::function<void()> onDoEvents;
+    QStringList dirQueries;
+
+    QString ProductName() const override { return productName; }
+    QString AppPath() const override { return appPath; }
+    QString PathSeparator() const override { return separator; }
+    bool Dir(const QString &path) const override;
+    void DoEvents() override;
+    void End() override;
+    void StartProgram(WId window, const QString &file, const QString &directory) override;
+
+private:
+    QStringList &m_log;
+};
+
+class FakeSettingsStore final : public SettingsStore
+{
+public:
+    explicit FakeSettingsStore(QStringList &log)
+        : m_log(log)
+    {
+    }
+
+    QHash<QString, QString> values; // by "app/section/key"
+    QSet<QString> refusedKeys;
+
+    bool SaveSetting(const QString &app, const QString &section, const QString &key,
+                     const QString &text) override;
+    QString GetSetting(const QString &app, const QString &section, const QString &key,
+                       const QString &defaultText) override;
+
+    // The keys written, with their values, in order: "key=value".
+    QStringList writes() const;
+    QString value(const QString &key) const;
+
+private:
+    QStringList &m_log;
+};
+
+class FakeMessageBox final : public OkMessageBox
+{
+public:
+    explicit FakeMessageBox(QStringList &log)
+        : m_log(log)
+    {
+    }
+    QStringList shown;
+    std::function<void()> whileShown;
+
+    void SetMessage(const QString &caption) override { m_caption = caption; }
+    void ShowModal() override;
+
+private:
+    QStringList &m_log;
+    QString m_caption;
+};

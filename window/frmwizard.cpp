@@ -1,0 +1,446 @@
+#include "frmwizard.h"
+
+#include "bannerview.h"
+#include "datetimepicker.h"
+#include "picturebox.h"
+#include "platform/host.h"
+#include "shapecontrol.h"
+#include "textstyles.h"
+#include "twips.h"
+#include "wizarddefinition.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace {
+
+const QString WelcomeHint = QStringLiteral(" Click On NEXT to begin the Wizard ...");
+constexpr QRgb BackRestingColour = TextStyles::classicColour(0x00FFFFFF);
+constexpr QRgb BackHoverColour = TextStyles::classicColour(0x00C7762E);
+
+// The six icon arrays of the welcome row and their panels, with the line
+// that each writes into the hint line.
+struct IconHint
+{
+    const char *array;
+    const char *hint;
+};
+constexpr IconHint IconHints[] = {
+    {"ImgPicSheildTabGotoTab2", " Complete Internet Explorer Shield ..."},
+    {"ImgPicSheildTabGotoTab3", " Windows Messaging and Memory Shield ..."},
+    {"ImgPicSheildTabGotoTab4", " Host File Shield and Common AD Shield ..."},
+    {"ImgPicSheildTabGotoTab5", " Windows Programs Startup Shield ..."},
+    {"ImgOptionTabGotoProgramOptions", " Vantorel Settings ..."},
+    {"ImgOptionGotoSweepOptions", " Vantorel Auto Scan / Schedule Settings ..."},
+};
+
+const QStringList DayEntries = {
+    QStringLiteral("Monday"), QStringLiteral("Tuesday"), QStringLiteral("Wednesday"), QStringLiteral("Thursday"),
+    QStringLiteral("Friday"), QStringLiteral("Saturday"), QStringLiteral("Sunday"), QStringLiteral("Everday"),
+    QStringLiteral("Dated")};
+
+// The order in which the Tab key visits the controls that can take the focus.
+const char *const TabOrder[] = {
+    "WebBrowser1", "Picture1", "Picture2",
+    "PicIESheilds", "chkIEHijackSheild", "chkIETrackingCookieShiled", "chkIEFavSheild",
+    "PicWindowsMessagingSheild", "chkWindowsMessagingService", "chkSpyInstallationSheild",
+    "ChkTimelyScanMemorySheild",
+    "PicHostFileSheild", "chkHostFileSheild",
+    "PicWindowsSratup", "chkStartupGaurd",
+    "PicSpySettings", "chkAutomaticUpdate", "chkVeiwNews", "chkDisableSplashScreen", "chkRunAtStartup",
+    "PicAutoScan", "chkAutomaticScanYesOrNo", "cmbDays", "dtpScheduleDate", "dtpScheduleTime",
+    "PicFinish",
+};
+
+bool isWindowed(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::Label:
+    case ControlKind::Image:
+    case ControlKind::Shape:
+        return false;
+    default:
+        return true;
+    }
+}
+
+qint16 classicButtons(Qt::MouseButtons buttons)
+{
+    return qint16((buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0)
+                  | (buttons & Qt::MiddleButton ? 4 : 0));
+}
+
+qint16 classicShift(Qt::KeyboardModifiers modifiers)
+{
+    return qint16((modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0)
+                  | (modifiers & Qt::AltModifier ? 4 : 0));
+}
+
+QWidget *createControl(const ControlDef &def, QWidget *parent, qreal pixelRatio)
+{
+    switch (def.kind) {
+    case ControlKind::PictureBox: {
+        auto *box = new PictureBox(parent);
+        box->setPicture(Pictures::load(def.picture, pixelRatio));
+        box->setFocusPolicy(Qt::TabFocus);
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Base, Qt::white);
+        box->setPalette(palette);
+        return box;
+    }
+    case ControlKind::Label: {
+        auto *label = new QLabel(parent);
+        label->setTextFormat(Qt::PlainText);
+        label->setText(def.caption);
+        label->setFont(TextStyles::font(def.style));
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, TextStyles::colour(def.style));
+        label->setPalette(palette);
+        label->setAlignment(def.alignment | Qt::AlignTop);
+        label->setWordWrap(!def.autoSize);
+        return label;
+    }
+    case ControlKind::Image: {
+        auto *image = new QLabel(parent);
+        image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        image->setPixmap(Pictures::load(def.picture, pixelRatio));
+        return image;
+    }
+    case ControlKind::CheckBox: {
+        auto *box = new QCheckBox(parent);
+        if (def.container == QLatin1String("PicSpySettings"))
+            box->setCursor(Pictures::handCursor());
+        return box;
+    }
+    case ControlKind::DropDownList: {
+        auto *list = new QComboBox(parent);
+        list->addItems(DayEntries);
+        list->setCurrentIndex(-1);
+        list->setFont(TextStyles::defaultFont());
+        QPalette palette = list->palette();
+        palette.setColor(QPalette::Base, Qt::white);
+        palette.setColor(QPalette::Text, QColor(TextStyles::classicColour(0x00800000)));
+        palette.setColor(QPalette::ButtonText, QColor(TextStyles::classicColour(0x00800000)));
+        list->setPalette(palette);
+        return list;
+    }
+    case ControlKind::DateTimePicker:
+        return new DateTimePicker(def.name == QLatin1String("dtpScheduleDate") ? DateTimePicker::Mode::Date
+                                                                                : DateTimePicker::Mode::Time,
+                                  parent);
+    case ControlKind::Shape:
+        return new ShapeControl(QColor(TextStyles::classicColour(0x00073AE9)), parent);
+    case ControlKind::WebBrowser:
+        return new BannerView(parent);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+FrmWizard::FrmWizard(Host &host, SettingsStore &store, const RegionalFormats &formats, OkMessageBox &messageBox,
+                     QWidget *parent)
+    : QWidget(parent)
+    , m_host(host)
+    , m_settings(store, host)
+    , m_steps(*this, m_settings, host)
+    , m_handOff(host)
+    , m_controls(buildControls(this))
+    , m_bindings(bindings())
+    , Label6(control<QLabel>(QStringLiteral("Label6(0)")))
+    , lblback(control<QLabel>(QStringLiteral("lblback")))
+    , ImgCancelNormal(control<QLabel>(QStringLiteral("ImgCancelNormal")))
+    , ImgCancelMouseMove(control<QLabel>(QStringLiteral("ImgCancelMouseMove")))
+    , ImgNextNormal(control<QLabel>(QStringLiteral("ImgNextNormal")))
+    , ImgNextMoiuseMove(control<QLabel>(QStringLiteral("ImgNextMoiuseMove")))
+    , ImgRegNormal(control<QLabel>(QStringLiteral("ImgRegNormal")))
+    , ImgRegMouseMove(control<QLabel>(QStringLiteral("ImgRegMouseMove")))
+    , Picture2(control<PictureBox>(QStringLiteral("Picture2")))
+    , WebBrowser1(control<BannerView>(QStringLiteral("WebBrowser1")))
+    , cmbDays(control<QComboBox>(QStringLiteral("cmbDays")))
+    , m_schedule({control<QCheckBox>(QStringLiteral("chkAutomaticScanYesOrNo")), cmbDays,
+                  control<DateTimePicker>(QStringLiteral("dtpScheduleDate")),
+                  control<DateTimePicker>(QStringLiteral("dtpScheduleTime")),
+                  control(QStringLiteral("lblAfterDays")), control(QStringLiteral("lblDate")),
+                  control(QStringLiteral("lblAt"))},
+                 m_settings, formats, messageBox, m_steps.CurrentStep)
+{
+    setObjectName(QStringLiteral("FrmWizard"));
+    setWindowTitle(QStringLiteral("Vantorel Wizard"));
+    setWindowIcon(Pictures::programIcon());
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(Twips::toPixels(WizardDefinition::ClientWidth), Twips::toPixels(WizardDefinition::ClientHeight));
+    setMouseTracking(true);
+    m_background = Pictures::load(Picture::WindowBackground, qApp->devicePixelRatio());
+
+    for (QWidget *w : m_controls)
+        w->installEventFilter(this);
+    // A pick by the user, with the mouse or the keyboard, raises the list's Click.
+    connect(cmbDays, &QComboBox::activated, this, &FrmWizard::cmbDays_Click);
+    connect(control<QCheckBox>(QStringLiteral("chkAutomaticScanYesOrNo")), &QCheckBox::stateChanged, this,
+            [this] { chkAutomaticScanYesOrNo_Click(); });
+}
+
+FrmWizard::~FrmWizard() = default;
+
+QHash<QString, QWidget *> FrmWizard::buildControls(FrmWizard *window)
+{
+    TextStyles::installFontSubstitutes();
+    const qreal pixelRatio = qApp->devicePixelRatio();
+    const std::vector<ControlDef> &defs = WizardDefinition::controls();
+
+    QHash<QString, QWidget *> controls;
+    QHash<QWidget *, std::vector<const ControlDef *>> children;
+    for (const ControlDef &def : defs) {
+        QWidget *parent = def.container.isEmpty() ? window : controls.value(def.container);
+        QWidget *w = createControl(def, parent, pixelRatio);
+        w->setObjectName(def.name);
+        Twips::setGeometry(w, def.left, def.top, def.width, def.height);
+        if (auto *label = qobject_cast<QLabel *>(w); label && def.autoSize) {
+            label->resize(label->sizeHint());
+            Twips::takePixelWidth(label);
+        }
+        // Every control takes the mouse over its whole rectangle, and what it
+        // takes never reaches the control or window behind it.
+        w->setMouseTracking(true);
+        w->setAttribute(Qt::WA_NoMousePropagation);
+        controls.insert(def.name, w);
+        children[parent].push_back(&def);
+    }
+
+    // Stacking: within each container every windowed control lies in front
+    // of every lightweight one, and each group keeps its listed order.
+    for (auto it = children.begin(); it != children.end(); ++it) {
+        auto &list = it.value();
+        std::stable_partition(list.begin(), list.end(), [](const ControlDef *d) { return isWindowed(d->kind); });
+        for (auto def = list.rbegin(); def != list.rend(); ++def)
+            controls.value((*def)->name)->raise();
+    }
+
+    QWidget *previous = nullptr;
+    for (const char *name : TabOrder) {
+        QWidget *w = controls.value(QString::fromLatin1(name));
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+    return controls;
+}
+
+QHash<QString, FrmWizard::Binding> FrmWizard::bindings()
+{
+    QHash<QString, Binding> b;
+    b.insert(QStringLiteral("ImgCancelNormal"), {&FrmWizard::ImgCancelNormal_MouseMove, nullptr, {}});
+    b.insert(QStringLiteral("ImgNextNormal"), {&FrmWizard::ImgNextNormal_MouseMove, nullptr, {}});
+    b.insert(QStringLiteral("ImgRegNormal"), {&FrmWizard::ImgRegNormal_MouseMove, nullptr, {}});
+    b.insert(QStringLiteral("lblback"), {&FrmWizard::lblback_MouseMove, &FrmWizard::lblback_Click, {}});
+    b.insert(QStringLiteral("ImgNextMoiuseMove"), {nullptr, &FrmWizard::ImgNextMoiuseMove_Click, {}});
+    b.insert(QStringLiteral("ImgCancelMouseMove"), {nullptr, &FrmWizard::ImgCancelMouseMove_Click, {}});
+    for (const IconHint &icon : IconHints)
+        b.insert(QString::fromLatin1(icon.array), {nullptr, nullptr, QString::fromLatin1(icon.hint)});
+    return b;
+}
+
+void FrmWizard::Form_Load()
+{
+    m_steps.Form_Load();
+}
+
+void FrmWizard::centreOnScreen()
+{
+    const QScreen *where = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!where)
+        return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(where->availableGeometry().center());
+    move(frame.topLeft());
+}
+
+void FrmWizard::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, m_background);
+}
+
+void FrmWizard::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPointF twips = event->position() * Twips::PerPixel;
+    Form_MouseMove(classicButtons(event->buttons()), classicShift(event->modifiers()), float(twips.x()),
+                   float(twips.y()));
+}
+
+void FrmWizard::closeEvent(QCloseEvent *event)
+{
+    // The window is never closed: the hand-off ends the process with the
+    // window still on screen.
+    event->ignore();
+    qint16 cancel = 0;
+    Form_Unload(cancel);
+}
+
+bool FrmWizard::eventFilter(QObject *watched, QEvent *event)
+{
+    const auto type = event->type();
+    if (type != QEvent::MouseMove && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease)
+        return QWidget::eventFilter(watched, event);
+
+    auto *mouse = static_cast<QMouseEvent *>(event);
+    auto *w = static_cast<QWidget *>(watched);
+    const auto binding = m_bindings.constFind(WizardDefinition::arrayName(watched->objectName()));
+    const QPointF twips = mouse->position() * Twips::PerPixel;
+    const qint16 button = classicButtons(mouse->buttons());
+    const qint16 shift = classicShift(mouse->modifiers());
+
+    if (type == QEvent::MouseMove) {
+        if (binding == m_bindings.constEnd())
+            return false;
+        if (binding->mouseMove)
+            (this->*binding->mouseMove)(button, shift, float(twips.x()), float(twips.y()));
+        else if (!binding->hint.isEmpty())
+            Label6->setText(binding->hint);
+        return false;
+    }
+
+    // A click is a left press and a left release on the same control.
+    if (mouse->button() != Qt::LeftButton)
+        return false;
+    if (type == QEvent::MouseButtonPress) {
+        m_pressed = watched;
+        return false;
+    }
+    const bool clicked = m_pressed == watched && w->rect().contains(mouse->position().toPoint());
+    m_pressed = nullptr;
+    if (clicked && binding != m_bindings.constEnd() && binding->click)
+        (this->*binding->click)(1, shift, float(twips.x()), float(twips.y()));
+    return false;
+}
+
+qint16 FrmWizard::CheckBoxValue(std::string_view checkBox) const
+{
+    const auto *box = control<QCheckBox>(QString::fromLatin1(checkBox.data(), qsizetype(checkBox.size())));
+    if (!box)
+        return 0;
+    switch (box->checkState()) {
+    case Qt::Unchecked:
+        return 0;
+    case Qt::Checked:
+        return 1;
+    case Qt::PartiallyChecked:
+        return 2;
+    }
+    return 0;
+}
+
+void FrmWizard::SetPanelVisible(std::string_view panel, bool visible)
+{
+    if (QWidget *w = control(QString::fromLatin1(panel.data(), qsizetype(panel.size()))))
+        w->setVisible(visible);
+}
+
+void FrmWizard::chkAutomaticScanYesOrNo_Click()
+{
+    m_schedule.chkAutomaticScanYesOrNo_Click();
+}
+
+void FrmWizard::SetDaysListIndex(qint16 index)
+{
+    // Setting the index from code raises Click as a pick does, also when the
+    // index does not change.
+    cmbDays->setCurrentIndex(index);
+    cmbDays_Click();
+}
+
+void FrmWizard::cmbDays_Click()
+{
+    m_schedule.cmbDays_Click();
+}
+
+void FrmWizard::SaveScheduleSettings()
+{
+    m_schedule.SaveScheduleSettings();
+}
+
+void FrmWizard::ChooseBanner()
+{
+    const QString path = m_host.AppPath() + m_host.PathSeparator() + QStringLiteral("vantorelbanner.gif");
+    if (m_host.Dir(path)) {
+        WebBrowser1->setVisible(true);
+        Picture2->setVisible(false);
+        WebBrowser1->Navigate(path);
+        while (WebBrowser1->Busy())
+            m_host.DoEvents();
+    } else {
+        WebBrowser1->setVisible(false);
+        Picture2->setVisible(true);
+    }
+}
+
+void FrmWizard::Form_MouseMove(qint16, qint16, float, float)
+{
+    // The resting state: every button at rest, the welcome text in the hint line.
+    Label6->setText(WelcomeHint);
+    ImgCancelNormal->setVisible(true);
+    ImgCancelMouseMove->setVisible(false);
+    ImgNextMoiuseMove->setVisible(false);
+    ImgNextNormal->setVisible(true);
+    QPalette palette = lblback->palette();
+    palette.setColor(QPalette::WindowText, QColor(BackRestingColour));
+    lblback->setPalette(palette);
+    ImgRegMouseMove->setVisible(false);
+    ImgRegNormal->setVisible(true);
+}
+
+void FrmWizard::Form_Unload(qint16 &)
+{
+    m_handOff.Run(winId());
+}
+
+void FrmWizard::ImgCancelNormal_MouseMove(qint16, qint16, float, float)
+{
+    ImgCancelNormal->setVisible(false);
+    ImgCancelMouseMove->setVisible(true);
+}
+
+void FrmWizard::ImgNextNormal_MouseMove(qint16, qint16, float, float)
+{
+    ImgNextMoiuseMove->setVisible(true);
+    ImgNextNormal->setVisible(false);
+}
+
+void FrmWizard::ImgRegNormal_MouseMove(qint16, qint16, float, float)
+{
+    ImgRegNormal->setVisible(false);
+    ImgRegMouseMove->setVisible(true);
+    QPalette palette = lblback->palette();
+    palette.setColor(QPalette::WindowText, QColor(BackHoverColour));
+    lblback->setPalette(palette);
+}
+
+void FrmWizard::lblback_MouseMove(qint16, qint16, float, float)
+{
+    ImgRegNormal_MouseMove(0, 0, 0, 0);
+}
+
+void FrmWizard::ImgNextMoiuseMove_Click(qint16, qint16, float, float)
+{
+    m_steps.Next();
+}
+
+void FrmWizard::ImgCancelMouseMove_Click(qint16, qint16, float, float)
+{
+    m_steps.Cancel();
+}
+
+void FrmWizard::lblback_Click(qint16, qint16, float, float)
+{
+    m_steps.Back();
+}

@@ -1,0 +1,119 @@
+#pragma once
+
+// The wizard window.
+//
+// FrmWizard builds its controls from the data in WizardDefinition and owns
+// the event handlers, which read like the wizard's own procedures.  The
+// decisions live in small classes without widgets: StepMachine (which step
+// writes what and shows which panel), SchedulePage (the schedule row and its
+// check), HandOff (starting the main program and ending the process).  Every
+// service of the host (settings store, program start, event pump, process
+// end, file test, regional formats) comes in through the constructor, so a
+// test can hand in fakes that record what they were asked.
+
+#include "wizard/handoff.h"
+#include "wizard/schedulepage.h"
+#include "wizard/stepmachine.h"
+#include "wizard/usersettings.h"
+
+#include <QHash>
+#include <QPixmap>
+#include <QWidget>
+
+class BannerView;
+class Host;
+class OkMessageBox;
+class PictureBox;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class RegionalFormats;
+class SettingsStore;
+class DateTimePicker;
+
+class FrmWizard : public QWidget, private StepMachine::Form
+{
+    Q_OBJECT
+public:
+    FrmWizard(Host &host, SettingsStore &store, const RegionalFormats &formats, OkMessageBox &messageBox,
+              QWidget *parent = nullptr);
+    ~FrmWizard() override;
+
+    // Runs the Load handler; the caller shows the window afterwards.
+    void Form_Load();
+
+    // A control by its name, with the index for an array member: "Label6(0)".
+    QWidget *control(const QString &name) const { return m_controls.value(name); }
+    template <typename T>
+    T *control(const QString &name) const
+    {
+        return qobject_cast<T *>(control(name));
+    }
+
+    StepMachine &steps() { return m_steps; }
+    qint32 CurrentStep() const { return m_steps.CurrentStep; }
+
+    // Centres the window on its screen, frame included.
+    void centreOnScreen();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    using MouseHandler = void (FrmWizard::*)(qint16 Button, qint16 Shift, float X, float Y);
+    struct Binding
+    {
+        MouseHandler mouseMove = nullptr;
+        MouseHandler click = nullptr;
+        QString hint; // icon arrays: the text for the hint line
+    };
+
+    static QHash<QString, QWidget *> buildControls(FrmWizard *window);
+    static QHash<QString, Binding> bindings();
+
+    // StepMachine::Form
+    qint16 CheckBoxValue(std::string_view checkBox) const override;
+    void SetPanelVisible(std::string_view panel, bool visible) override;
+    void chkAutomaticScanYesOrNo_Click() override;
+    void SetDaysListIndex(qint16 index) override;
+    void SaveScheduleSettings() override;
+    void ChooseBanner() override;
+    void Form_MouseMove(qint16 Button, qint16 Shift, float X, float Y) override;
+    void Form_Unload(qint16 &Cancel) override;
+
+    void ImgCancelNormal_MouseMove(qint16 Button, qint16 Shift, float X, float Y);
+    void ImgNextNormal_MouseMove(qint16 Button, qint16 Shift, float X, float Y);
+    void ImgRegNormal_MouseMove(qint16 Button, qint16 Shift, float X, float Y);
+    void lblback_MouseMove(qint16 Button, qint16 Shift, float X, float Y);
+    void ImgNextMoiuseMove_Click(qint16 Button, qint16 Shift, float X, float Y);
+    void ImgCancelMouseMove_Click(qint16 Button, qint16 Shift, float X, float Y);
+    void lblback_Click(qint16 Button, qint16 Shift, float X, float Y);
+    void cmbDays_Click();
+
+    Host &m_host;
+    UserSettings m_settings;
+    StepMachine m_steps;
+    HandOff m_handOff;
+    const QHash<QString, QWidget *> m_controls;
+    const QHash<QString, Binding> m_bindings; // by control-array name
+    QObject *m_pressed = nullptr;
+    QPixmap m_background;
+
+    // The controls that the handlers change.
+    QLabel *const Label6;
+    QLabel *const lblback;
+    QLabel *const ImgCancelNormal;
+    QLabel *const ImgCancelMouseMove;
+    QLabel *const ImgNextNormal;
+    QLabel *const ImgNextMoiuseMove;
+    QLabel *const ImgRegNormal;
+    QLabel *const ImgRegMouseMove;
+    PictureBox *const Picture2;
+    BannerView *const WebBrowser1;
+    QComboBox *const cmbDays;
+
+    SchedulePage m_schedule;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "wizarddefinition.h"
+
+#include <QColor>
+#include <QFont>
+
+// The text styles of the window, and the fonts that stand in for the
+// classic Windows ones where those are missing.
+namespace TextStyles {
+
+// A classic colour value, &H00BBGGRR&.
+constexpr QRgb classicColour(quint32 value)
+{
+    return qRgb(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+}
+
+// Maps "MS Sans Serif", "Verdana" and "Tahoma" to the nearest free fonts
+// where the system lacks them.  Safe to call more than once.
+void installFontSubstitutes();
+
+QFont font(TextStyle style);
+QColor colour(TextStyle style);
+// The window's default font, used by the day list.
+QFont defaultFont();
+
+} // namespace TextStyles

@@ -1,0 +1,31 @@
+#include "handoff.h"
+
+#include "platform/host.h"
+
+HandOff::HandOff(Host &host)
+    : m_host(host)
+{
+}
+
+QString HandOff::MainProgramPath() const
+{
+    // The folder's text is used as the platform gives it; no separator is
+    // added or removed.
+    return m_host.AppPath() + m_host.PathSeparator() + QStringLiteral("Vantorel.exe");
+}
+
+void HandOff::Run(WId window)
+{
+    if (m_running)
+        return;
+    m_running = true;
+
+    m_host.StartProgram(window, MainProgramPath(), m_host.AppPath());
+    for (qint32 pass = 0; pass <= Passes; ++pass) {
+        if (pass >= Passes) {
+            m_host.End();
+            return;
+        }
+        m_host.DoEvents();
+    }
+}

@@ -1,0 +1,128 @@
+#include "schedulepage.h"
+
+#include "okmessagebox.h"
+#include "platform/regionalformats.h"
+#include "settingskeys.h"
+#include "usersettings.h"
+#include "window/datetimepicker.h"
+#include "window/twips.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+
+#include <limits>
+
+namespace {
+
+qint16 Value(const QCheckBox *box)
+{
+    switch (box->checkState()) {
+    case Qt::Unchecked:
+        return 0;
+    case Qt::Checked:
+        return 1;
+    case Qt::PartiallyChecked:
+        return 2;
+    }
+    return 0;
+}
+
+// B follows A in the row, 50 twips after A's right edge as A is now.
+void PlaceAfter(QWidget *b, const QWidget *a)
+{
+    Twips::setLeft(b, Twips::Left(a) + 50 + Twips::Width(a));
+}
+
+} // namespace
+
+const QString SchedulePage::DateMessage =
+    QStringLiteral("Selected date is Invalid. Please select the date when you want the Vantorel should scan.");
+const QString SchedulePage::TimeMessage =
+    QStringLiteral("Selected time is Invalid. Please select the time when you the Vantorel should scan.");
+
+SchedulePage::SchedulePage(const Controls &controls, UserSettings &settings, const RegionalFormats &formats,
+                           OkMessageBox &messageBox, qint32 &currentStep)
+    : m_c(controls)
+    , m_settings(settings)
+    , m_formats(formats)
+    , m_messageBox(messageBox)
+    , m_currentStep(currentStep)
+{
+}
+
+void SchedulePage::chkAutomaticScanYesOrNo_Click()
+{
+    // The day list is not looked at: the date picker is enabled even while
+    // the weekday layout hides it.
+    const bool on = Value(m_c.chkAutomaticScanYesOrNo) == 1;
+    m_c.cmbDays->setEnabled(on);
+    m_c.dtpScheduleDate->setEnabled(on);
+    m_c.dtpScheduleTime->setEnabled(on);
+}
+
+void SchedulePage::cmbDays_Click()
+{
+    const int index = m_c.cmbDays->currentIndex();
+    if (index >= Monday && index <= Everday) {
+        m_c.dtpScheduleDate->setValue(std::nullopt);
+        m_c.dtpScheduleDate->setEnabled(false);
+        m_c.dtpScheduleTime->setEnabled(true);
+        m_c.dtpScheduleDate->setVisible(false);
+        m_c.lblAfterDays->setVisible(false);
+        m_c.lblDate->setVisible(false);
+        PlaceAfter(m_c.lblAt, m_c.cmbDays);
+        PlaceAfter(m_c.dtpScheduleTime, m_c.lblAt);
+    } else if (index == Dated) {
+        m_c.dtpScheduleDate->setEnabled(true);
+        m_c.dtpScheduleTime->setEnabled(true);
+        m_c.dtpScheduleDate->setVisible(true);
+        m_c.lblAfterDays->setVisible(true);
+        m_c.lblDate->setVisible(true);
+        PlaceAfter(m_c.lblAfterDays, m_c.cmbDays);
+        PlaceAfter(m_c.dtpScheduleDate, m_c.lblAfterDays);
+        PlaceAfter(m_c.lblDate, m_c.dtpScheduleDate);
+        PlaceAfter(m_c.lblAt, m_c.lblDate);
+        PlaceAfter(m_c.dtpScheduleTime, m_c.lblAt);
+    }
+}
+
+void SchedulePage::SaveScheduleSettings()
+{
+    const qint16 automaticScan = Value(m_c.chkAutomaticScanYesOrNo);
+    if (m_c.cmbDays->currentIndex() == Dated && automaticScan == 1) {
+        // The date is checked first: with both empty only its message shows.
+        if (!m_c.dtpScheduleDate->Value()) {
+            Reject(DateMessage);
+            return;
+        }
+        if (!m_c.dtpScheduleTime->Value()) {
+            Reject(TimeMessage);
+            return;
+        }
+    }
+
+    m_settings.Save(SettingsKeys::AutomaticScan, RegionalFormats::IntegerText(automaticScan));
+    // What the store gives back decides, not the check box.  A text that is
+    // no number fails the comparison, and a failed test lets the guarded
+    // writes run.
+    const auto readBack = m_formats.Number(m_settings.Get(SettingsKeys::AutomaticScan, QStringLiteral("0")));
+    if (readBack && *readBack != 1)
+        return;
+    m_settings.Save(SettingsKeys::Day, RegionalFormats::IntegerText(m_c.cmbDays->currentIndex()));
+    m_settings.Save(SettingsKeys::Time, PickerText(m_c.dtpScheduleTime));
+    m_settings.Save(SettingsKeys::Date, PickerText(m_c.dtpScheduleDate));
+}
+
+void SchedulePage::Reject(const QString &message)
+{
+    if (m_currentStep > std::numeric_limits<qint32>::min())
+        --m_currentStep;
+    m_messageBox.SetMessage(message);
+    m_messageBox.ShowModal();
+}
+
+QString SchedulePage::PickerText(const DateTimePicker *picker) const
+{
+    const auto value = picker->Value();
+    return value ? m_formats.DateTimeText(*value) : SettingsKeys::Null;
+}

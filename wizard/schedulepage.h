@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+class DateTimePicker;
+class OkMessageBox;
+class QCheckBox;
+class QComboBox;
+class QWidget;
+class RegionalFormats;
+class UserSettings;
+
+// The schedule page: enabling the schedule by its check box, laying out the
+// row for a weekday or for a date, and checking and saving the schedule when
+// the user leaves the page forward.
+class SchedulePage
+{
+public:
+    struct Controls
+    {
+        QCheckBox *chkAutomaticScanYesOrNo;
+        QComboBox *cmbDays;
+        DateTimePicker *dtpScheduleDate;
+        DateTimePicker *dtpScheduleTime;
+        QWidget *lblAfterDays;
+        QWidget *lblDate;
+        QWidget *lblAt;
+    };
+
+    enum Day : qint16 { Monday, Tuesday, Wednesday, Thursday, Friday, Saturday, Sunday, Everday, Dated };
+
+    static const QString DateMessage;
+    static const QString TimeMessage;
+
+    SchedulePage(const Controls &controls, UserSettings &settings, const RegionalFormats &formats,
+                 OkMessageBox &messageBox, qint32 &currentStep);
+
+    void chkAutomaticScanYesOrNo_Click();
+    void cmbDays_Click();
+    void SaveScheduleSettings();
+
+private:
+    void Reject(const QString &message);
+    QString PickerText(const DateTimePicker *picker) const;
+
+    Controls m_c;
+    UserSettings &m_settings;
+    const RegionalFormats &m_formats;
+    OkMessageBox &m_messageBox;
+    qint32 &m_currentStep;
+};
