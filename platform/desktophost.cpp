@@ -72,6 +72,8 @@ void DesktopHost::StartProgram(WId window, const QString &file, const QString &d
 #else
     Q_UNUSED(window)
     const QFileInfo info(file);
+    if (!info.exists())
+        return;
     if (info.isFile() && info.isExecutable()) {
         // Started directly, never through a shell, so no character of the
         // folder's name can change what runs.

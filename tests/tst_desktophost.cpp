@@ -1,0 +1,107 @@
+#include "platform/desktophost.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+class TestDesktopHost : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir;
+    DesktopHost host;
+
+    QString path(const char *name) const { return dir.filePath(QString::fromLatin1(name)); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        QFile file(path("banner.gif"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("GIF89a");
+        file.close();
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.gif")));
+        QCOMPARE(::mkfifo(QFile::encodeName(path("fifo.gif")).constData(), 0600), 0);
+        QVERIFY(QFile::link(path("banner.gif"), path("link.gif")));
+
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(fd >= 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray socketPath = QFile::encodeName(path("socket.gif"));
+        QVERIFY(size_t(socketPath.size()) < sizeof(address.sun_path));
+        qstrcpy(address.sun_path, socketPath.constData());
+        QCOMPARE(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)), 0);
+        ::close(fd);
+    }
+
+    void dirFindsOrdinaryFilesOnly_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("ordinary file") << path("banner.gif") << true;
+        QTest::newRow("link to an ordinary file") << path("link.gif") << true;
+        QTest::newRow("directory") << path("folder.gif") << false;
+        QTest::newRow("fifo") << path("fifo.gif") << false;
+        QTest::newRow("socket") << path("socket.gif") << false;
+        QTest::newRow("device") << QStringLiteral("/dev/null") << false;
+        QTest::newRow("missing") << path("missing.gif") << false;
+        QTest::newRow("empty path") << QString() << false;
+    }
+
+    void dirFindsOrdinaryFilesOnly()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, found);
+        QCOMPARE(host.Dir(path), found);
+    }
+
+    void startsExactlyTheFileInAFolderWithShellCharacters()
+    {
+        // A folder name that a shell would split, quote, substitute or chain.
+        const QString folder = dir.filePath(QStringLiteral("Program Files; touch pwned $(touch pwned2) 'q\" &"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString program = folder + QStringLiteral("/Vantorel.exe");
+        {
+            QFile script(program);
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write("#!/bin/sh\n{ pwd; echo \"$#\"; } > \"$(dirname \"$0\")/ran.txt\"\n");
+        }
+        QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+        host.StartProgram(WId(0), program, folder);
+
+        QFile ran(folder + QStringLiteral("/ran.txt"));
+        QTRY_VERIFY_WITH_TIMEOUT(ran.exists() && ran.size() > 0, 10000);
+        QVERIFY(ran.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromLocal8Bit(ran.readAll()).split(QLatin1Char('\n'));
+        QCOMPARE(QDir(lines.value(0)).canonicalPath(), QDir(folder).canonicalPath());
+        QCOMPARE(lines.value(1), QStringLiteral("0"));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("pwned"))));
+        QVERIFY(!QFile::exists(folder + QStringLiteral("/pwned2")));
+        QVERIFY(QDir(dir.path()).entryList({QStringLiteral("pwned*")}).isEmpty());
+    }
+
+    void missingProgramIsIgnored()
+    {
+        host.StartProgram(WId(0), path("Vantorel.exe"), dir.path());
+    }
+
+    void productNameAndFolder()
+    {
+        QCOMPARE(host.ProductName(), QStringLiteral("Vantorel"));
+        QCOMPARE(host.AppPath(), QCoreApplication::applicationDirPath());
+        QCOMPARE(host.PathSeparator(), QStringLiteral("/"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDesktopHost)
+#include "tst_desktophost.moc"
