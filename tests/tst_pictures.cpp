@@ -5,6 +5,7 @@
 // must be. The pixels themselves are not compared.
 
 #include <QByteArray>
+#include <QPair>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -13,6 +14,8 @@
 #include <QString>
 #include <QtEndian>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -119,6 +122,15 @@ void TestPictures::picture()
     const QImage image = reader.read();
     QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
     QCOMPARE(image.size(), size);
+
+    // Readers accept more than the program relies on, so the headers are
+    // checked too: GIF89a (the version with transparency and frame delays)
+    // and bitmaps of 24 bits per pixel (the field at byte 28 of a BMP).
+    const QByteArray bytes = readResource(file);
+    if (format == "gif")
+        QCOMPARE(bytes.left(6), QByteArray("GIF89a"));
+    else
+        QCOMPARE(le16(bytes, 28), quint16(24));
 
     const int right = size.width() - 1;
     const int bottom = size.height() - 1;
