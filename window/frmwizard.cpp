@@ -125,10 +125,17 @@ QWidget *createControl(const ControlDef &def, QWidget *parent, qreal pixelRatio)
         list->addItems(DayEntries);
         list->setCurrentIndex(-1);
         list->setFont(TextStyles::defaultFont());
+        // White with navy text; a disabled list keeps the platform's grey text.
         QPalette palette = list->palette();
-        palette.setColor(QPalette::Base, Qt::white);
-        palette.setColor(QPalette::Text, QColor(TextStyles::classicColour(0x00800000)));
-        palette.setColor(QPalette::ButtonText, QColor(TextStyles::classicColour(0x00800000)));
+        const QColor navy(TextStyles::classicColour(0x00800000));
+        for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+            palette.setColor(group, QPalette::Base, Qt::white);
+            palette.setColor(group, QPalette::Button, Qt::white);
+            palette.setColor(group, QPalette::Text, navy);
+            palette.setColor(group, QPalette::ButtonText, navy);
+        }
+        palette.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
+        palette.setColor(QPalette::Disabled, QPalette::Button, Qt::white);
         list->setPalette(palette);
         return list;
     }

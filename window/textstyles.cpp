@@ -1,5 +1,7 @@
 #include "textstyles.h"
 
+#include <QFontInfo>
+
 #include <array>
 
 namespace {
@@ -11,15 +13,18 @@ struct StyleLook
     int pixelSize; // the point size at 96 dots per inch
     bool bold;
     quint32 colour;
+    // Where the face is substituted, a horizontal stretch that brings the
+    // free face's line widths close to the original's.
+    int substituteStretch = 100;
 };
 
 constexpr std::array<StyleLook, 6> Looks{{
-    {TextStyle::Title, "MS Sans Serif", 24, true, 0x000000FF},    // 18 pt
-    {TextStyle::Body, "MS Sans Serif", 13, false, 0x00FFFFFF},    // 9.75 pt
-    {TextStyle::Field, "MS Sans Serif", 13, true, 0x00FFFFFF},    // 9.75 pt
-    {TextStyle::Welcome, "Verdana", 15, true, 0x00FFFFFF},        // 11.25 pt
-    {TextStyle::Hint, "MS Sans Serif", 13, true, 0x00E0E0E0},     // 9.75 pt
-    {TextStyle::Back, "Tahoma", 11, true, 0x00C7762E},            // 8.25 pt
+    {TextStyle::Title, "MS Sans Serif", 24, true, 0x000000FF}, // 18 pt
+    {TextStyle::Body, "MS Sans Serif", 13, false, 0x00FFFFFF}, // 9.75 pt
+    {TextStyle::Field, "MS Sans Serif", 13, true, 0x00FFFFFF}, // 9.75 pt
+    {TextStyle::Welcome, "Verdana", 15, true, 0x00FFFFFF, 96}, // 11.25 pt
+    {TextStyle::Hint, "MS Sans Serif", 13, true, 0x00E0E0E0},  // 9.75 pt
+    {TextStyle::Back, "Tahoma", 11, true, 0x00C7762E},         // 8.25 pt
 }};
 
 const StyleLook *look(TextStyle style)
@@ -59,6 +64,8 @@ QFont TextStyles::font(TextStyle style)
     QFont f(QString::fromLatin1(l->family));
     f.setPixelSize(l->pixelSize);
     f.setBold(l->bold);
+    if (l->substituteStretch != 100 && QFontInfo(f).family() != f.family())
+        f.setStretch(l->substituteStretch);
     return f;
 }
 
