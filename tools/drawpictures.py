@@ -270,10 +270,6 @@ def subtract(a, b):
     return ImageChops.subtract(a, b)
 
 
-def scale_mask(m, f):
-    return m.point(lambda v: v * f)
-
-
 def shift(img, dx, dy):
     return ImageChops.offset(img, int(round(dx)), int(round(dy)))
 
@@ -296,19 +292,6 @@ def arc_pts(cx, cy, r, a0, a1, n=48, ry=None):
     ry = r if ry is None else ry
     return [(cx + r * math.cos(a0 + (a1 - a0) * i / n), cy + ry * math.sin(a0 + (a1 - a0) * i / n))
             for i in range(n + 1)]
-
-
-def rotate_pts(pts, cx, cy, ang):
-    c, s = math.cos(ang), math.sin(ang)
-    return [(cx + (x - cx) * c - (y - cy) * s, cy + (x - cx) * s + (y - cy) * c) for x, y in pts]
-
-
-def text_mask(size, text, fnt, x, y, k, anchor="ls", stroke=0.0):
-    """Mask of text whose anchor point is at logical (x, y); fnt is sized in pixels at scale k."""
-    m = new_mask(size)
-    ImageDraw.Draw(m).text((x * k, y * k), text, font=fnt, fill=255, anchor=anchor,
-                           stroke_width=int(round(stroke * k)), stroke_fill=255)
-    return m
 
 
 def reduce(img, size):
@@ -549,11 +532,7 @@ def vertical_gradient(size, stops, rows):
     return col.resize((w, h), Image.Resampling.NEAREST)
 
 
-def window_colour_at(y):
-    return rgb(smooth_curve(WINDOW_STOPS)((y + 0.5) / WINDOW_SIZE[1]))
-
-
-def edge_band(img, s, width_px, profile, vertical, horizontal):
+def edge_band(img, s, profile, vertical, horizontal):
     """Blends white (positive) or dark blue (negative) into the left/top
     edge, following profile[i] for the i-th logical pixel from the edge."""
     w, h = img.size
@@ -582,7 +561,7 @@ def window_background(s):
     img = Image.alpha_composite(img.convert("RGBA"), sheen).convert("RGB")
     # Raised bevel along the left and top edges: two bright rows, a soft
     # one, then a faint shadow line.
-    return edge_band(img, s, 4, [0.85, 0.5, 0.18, -0.10], True, True)
+    return edge_band(img, s, [0.85, 0.5, 0.18, -0.10], True, True)
 
 
 def panel_background(s):
@@ -597,7 +576,7 @@ def panel_background(s):
     sheen = colorize(ramp_radial((w, h), (60 * s, -80 * s), 560 * s, 300 * s),
                      [(0.0, (255, 255, 255, 40)), (1.0, (255, 255, 255, 0))])
     img = Image.alpha_composite(img, sheen).convert("RGB")
-    return edge_band(img, s, 2, [0.7, 0.3], True, False)
+    return edge_band(img, s, [0.7, 0.3], True, False)
 
 
 # ---------------------------------------------------------------------------
@@ -615,7 +594,6 @@ def globe_lines(size, cx, cy, r, k, width, tilt=0.22):
     d = ImageDraw.Draw(m)
     w = max(1, int(round(width * k)))
     for i in range(1, 8):
-        rx = r * math.cos(math.pi * i / 8.0) if i != 4 else 0
         if i == 4:
             d.line([(cx * k, (cy - r) * k), (cx * k, (cy + r) * k)], fill=255, width=w)
         else:
@@ -919,10 +897,6 @@ def icon_dial(s):
     return img
 
 
-def check_mark(size, k, pts, width):
-    return mask_stroke(size, pts, width, k)
-
-
 def icon_checklist(s):
     img, k = icon_canvas(s)
     size = img.size
@@ -956,10 +930,10 @@ def icon_checklist(s):
     # two red check marks on the first and third rows
     for y in (rows[0], rows[2]):
         pts = [(11.6, y - 0.4), (14.4, y + 2.8), (20.2, y - 5.0)]
-        img = paint(img, (110, 0, 0), check_mark(size, k, pts, 3.6))
+        img = paint(img, (110, 0, 0), mask_stroke(size, pts, 3.6, k))
         red = colorize(ramp_linear(size, (0, (y - 5) * k), (0, (y + 3) * k)),
                        [(0.0, (255, 90, 70)), (1.0, (206, 10, 10))])
-        img = paint(img, red, check_mark(size, k, pts, 2.2))
+        img = paint(img, red, mask_stroke(size, pts, 2.2, k))
     return img
 
 
@@ -998,13 +972,11 @@ def draw_gear(img, k, cx, cy, r_out, r_root, teeth, phase, hole):
     img = paint(img, metal, body)
     # raised hub ring
     ring_o = mask_ellipse(size, cx, cy, r_root * 0.66, r_root * 0.66, k)
-    ring = subtract(ring_o, hole_m)
     img = paint(img, (60, 74, 104), ring_o, 0.75)
     hub = colorize(ramp_linear(size, ((cx + r_root) * k, (cy + r_root) * k), ((cx - r_root) * k, (cy - r_root) * k)),
                    [(0.0, (230, 238, 250)), (0.5, (150, 168, 198)), (1.0, (104, 122, 158))])
     img = paint(img, hub, subtract(mask_ellipse(size, cx, cy, r_root * 0.66 - 0.8, r_root * 0.66 - 0.8, k),
                                    mask_ellipse(size, cx, cy, hole + 0.8, hole + 0.8, k)))
-    del ring
     return img
 
 
@@ -1100,10 +1072,10 @@ def icon_beetle_check(s):
                      [(0.0, (255, 255, 255)), (1.0, (218, 228, 242))])
     img = paint(img, paper, box)
     pts = [(29.5, 35.5), (34.0, 40.8), (44.5, 26.0)]
-    img = paint(img, (10, 40, 100), check_mark(size, k, pts, 4.8))
+    img = paint(img, (10, 40, 100), mask_stroke(size, pts, 4.8, k))
     blue = colorize(ramp_linear(size, (0, 26 * k), (0, 42 * k)),
                     [(0.0, (110, 176, 250)), (1.0, BRAND_BLUE)])
-    img = paint(img, blue, check_mark(size, k, pts, 3.2))
+    img = paint(img, blue, mask_stroke(size, pts, 3.2, k))
     return img
 
 
@@ -1172,7 +1144,7 @@ BUTTON_SIZE = (100, 20)
 BUTTON_RADIUS = 6.0
 
 
-def button_face(s, hover, label, matte_unused=None):
+def button_face(s, hover, label):
     k = s * SS
     W, H = BUTTON_SIZE
     big = (W * k, H * k)
@@ -1325,13 +1297,11 @@ def program_icon(px):
     ferrule = [pt(L - 5, -wdt), pt(L - 1.5, -wdt), pt(L - 1.5, wdt), pt(L - 5, wdt)]
     eraser = [pt(L - 1.5, -wdt), pt(L + 2.5, -wdt), pt(L + 3.5, -wdt + 1.2), pt(L + 3.5, wdt - 1.2),
               pt(L + 2.5, wdt), pt(L - 1.5, wdt)]
-    whole = body + ferrule + eraser
     allm = union(mask_polygon(size, body, kk), mask_polygon(size, cone, kk), mask_polygon(size, ferrule, kk),
                  mask_polygon(size, eraser, kk))
     edge = union(allm, mask_stroke(size, [pt(0, 0), pt(9, -wdt), pt(L + 2.5, -wdt), pt(L + 3.5, -wdt + 1.2),
                                           pt(L + 3.5, wdt - 1.2), pt(L + 2.5, wdt), pt(9, wdt), pt(0, 0)],
                                    outline_w * 2, kk, closed=True))
-    del whole
     img = paint(img, (10, 20, 10), blur(shift(edge, 1.0 * kk, 1.3 * kk), 1.0 * kk), 0.35)
     img = paint(img, (16, 56, 16), edge)
     side = colorize(ramp_linear(size, (pt(0, -wdt)[0] * kk, pt(0, -wdt)[1] * kk), (pt(0, wdt)[0] * kk, pt(0, wdt)[1] * kk)),
@@ -1454,8 +1424,9 @@ def main():
     icons = [("icon_shield", icon_shield), ("icon_dial", icon_dial), ("icon_checklist", icon_checklist),
              ("icon_gears", icon_gears), ("icon_beetle_check", icon_beetle_check),
              ("icon_beetle_clock", icon_beetle_clock), ("icon_beetle_crosshair", icon_beetle_crosshair)]
-    # The icons stand on the blue backgrounds; their soft edges are blended
-    # over a blue from the middle of that range.
+    # The other icons stand on the panels' heads and in the welcome row,
+    # pale to mid blue; their soft edges are blended over a blue from the
+    # middle of that range.
     icon_matte = (96, 144, 214)
     buttons = [("cancel", "Cancel", 11), ("next", "Next >", 528), ("back", "", 408)]
 
@@ -1466,7 +1437,9 @@ def main():
         save_bmp(out("panel_background%s.bmp" % sfx), panel_background(s))
         draw_banner(out("banner%s.gif" % sfx), s)
         for stem, fn in icons:
-            save_gif_transparent(out("%s%s.gif" % (stem, sfx)), reduce(fn(s), (48 * s, 48 * s)), icon_matte)
+            # The crosshair beetle stands only in the pale strip under the banner.
+            matte = win.getpixel((620 * s, 22 * s)) if stem == "icon_beetle_crosshair" else icon_matte
+            save_gif_transparent(out("%s%s.gif" % (stem, sfx)), reduce(fn(s), (48 * s, 48 * s)), matte)
         # Soft corners are blended over the window background at the button row.
         for stem, label, x in buttons:
             ground = win.getpixel(((x + 50) * s, 506 * s))
