@@ -1,69 +1,107 @@
 #include "datetimepicker.h"
 
-#include <QCheckBox>
-#include <QDateTimeEdit>
-#include <QHBoxLayout>
-#include <QKeyEvent>
+#include "pickerfield.h"
 
-namespace {
-const QDateTime StartValue(QDate(2002, 5, 16), QTime(0, 0));
-const QDateTime Earliest(QDate(1601, 1, 1), QTime(0, 0));
-const QDateTime Latest(QDate(9999, 12, 31), QTime(23, 59, 59));
-} // namespace
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QStyleOptionFrame>
+#include <QToolButton>
+
+const QDateTime DateTimePicker::StartValue(QDate(2002, 5, 16), QTime(0, 0));
 
 DateTimePicker::DateTimePicker(Mode mode, QWidget *parent)
     : QWidget(parent)
     , m_check(new QCheckBox(this))
-    , m_edit(new QDateTimeEdit(StartValue, this))
+    , m_field(new PickerField(mode == Mode::Date ? PickerField::Format::Date : PickerField::Format::Time,
+                              StartValue, this))
+    , m_drop(mode == Mode::Date ? new QToolButton(this) : nullptr)
 {
     m_check->setObjectName(QStringLiteral("check"));
-    m_edit->setObjectName(QStringLiteral("edit"));
+    m_field->setObjectName(QStringLiteral("field"));
     m_check->setChecked(true);
     m_check->setFocusPolicy(Qt::NoFocus);
-    m_edit->setDateTimeRange(Earliest, Latest);
-    m_edit->setDisplayFormat(mode == Mode::Date ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("hh:mm:ss"));
-    m_edit->setCalendarPopup(mode == Mode::Date);
-    m_edit->installEventFilter(this);
-    setFocusProxy(m_edit);
+    setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(m_field);
+    setAttribute(Qt::WA_StyledBackground, false);
 
     auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    layout->setContentsMargins(3, 1, 1, 1);
+    layout->setSpacing(2);
     layout->addWidget(m_check);
-    layout->addWidget(m_edit, 1);
+    layout->addWidget(m_field, 1);
+    if (m_drop) {
+        m_drop->setObjectName(QStringLiteral("dropDown"));
+        m_drop->setArrowType(Qt::DownArrow);
+        m_drop->setFocusPolicy(Qt::NoFocus);
+        m_drop->setAutoRaise(true);
+        layout->addWidget(m_drop);
+        connect(m_drop, &QToolButton::clicked, this, &DateTimePicker::dropDownCalendar);
+    }
 
     connect(m_check, &QCheckBox::toggled, this, &DateTimePicker::showChecked);
+    connect(m_field, &PickerField::spacePressed, m_check, &QCheckBox::toggle);
 }
 
 std::optional<QDateTime> DateTimePicker::Value() const
 {
     if (!m_check->isChecked())
         return std::nullopt;
-    return m_edit->dateTime();
+    return m_field->value();
 }
 
 void DateTimePicker::setValue(const std::optional<QDateTime> &value)
 {
     if (value)
-        m_edit->setDateTime(*value);
+        m_field->setValue(*value);
     m_check->setChecked(value.has_value());
 }
 
 void DateTimePicker::showChecked(bool checked)
 {
-    m_edit->setReadOnly(!checked);
-    QPalette palette = m_edit->palette();
-    palette.setColor(QPalette::Text, checked ? QPalette().color(QPalette::Text)
-                                             : QPalette().color(QPalette::Disabled, QPalette::Text));
-    m_edit->setPalette(palette);
+    m_field->setReadOnly(!checked);
+    if (m_drop)
+        m_drop->setEnabled(checked);
+    QPalette palette = m_field->palette();
+    const QPalette defaults = QPalette();
+    palette.setColor(QPalette::Text, checked ? defaults.color(QPalette::Text)
+                                             : defaults.color(QPalette::Disabled, QPalette::Text));
+    m_field->setPalette(palette);
 }
 
-bool DateTimePicker::eventFilter(QObject *watched, QEvent *event)
+void DateTimePicker::dropDownCalendar()
 {
-    if (watched == m_edit && event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Space) {
-        m_check->toggle();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
+    if (!m_check->isChecked())
+        return;
+    auto *calendar = new QCalendarWidget(this);
+    m_calendar = calendar;
+    calendar->setObjectName(QStringLiteral("calendar"));
+    calendar->setWindowFlags(Qt::Popup);
+    calendar->setAttribute(Qt::WA_DeleteOnClose);
+    calendar->setDateRange(PickerField::Earliest.date(), PickerField::Latest.date());
+    calendar->setSelectedDate(m_field->value().date());
+    calendar->setGridVisible(true);
+    connect(calendar, &QCalendarWidget::clicked, this, [this, calendar](const QDate &date) {
+        m_field->setValue(QDateTime(date, m_field->value().time()));
+        calendar->close();
+    });
+    connect(calendar, &QCalendarWidget::activated, calendar, &QWidget::close);
+    connect(calendar, &QObject::destroyed, this, [this] { m_calendar = nullptr; });
+    calendar->adjustSize();
+    calendar->move(mapToGlobal(QPoint(0, height())));
+    calendar->show();
+    calendar->setFocus();
+}
+
+void DateTimePicker::paintEvent(QPaintEvent *)
+{
+    // A white field in a sunken frame, as a line edit draws itself.
+    QPainter painter(this);
+    QStyleOptionFrame option;
+    option.initFrom(this);
+    option.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, this);
 }

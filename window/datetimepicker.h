@@ -5,17 +5,27 @@
 
 #include <optional>
 
+class PickerField;
+class QCalendarWidget;
 class QCheckBox;
-class QDateTimeEdit;
+class QToolButton;
 
-// A date or time field whose value may be empty, with a small check box at
-// its left edge inside the frame: clear means empty (the text greys out),
-// checking it brings back the last value shown.
+// A date or time picker whose value may be empty.  A small check box at its
+// left edge, inside the frame, says whether it holds a value: clear means
+// empty and greys the text, which can then not be edited; checking it gives
+// the picker back the last value it showed.  The space bar toggles the box
+// while the picker has the focus.  The date picker drops down a calendar.
 class DateTimePicker : public QWidget
 {
     Q_OBJECT
 public:
-    enum class Mode { Date, Time };
+    enum class Mode
+    {
+        Date,
+        Time
+    };
+
+    static const QDateTime StartValue;
 
     explicit DateTimePicker(Mode mode, QWidget *parent = nullptr);
 
@@ -23,14 +33,20 @@ public:
     void setValue(const std::optional<QDateTime> &value);
 
     QCheckBox *checkBox() const { return m_check; }
-    QDateTimeEdit *editor() const { return m_edit; }
+    PickerField *field() const { return m_field; }
+    QToolButton *dropDownButton() const { return m_drop; }
+    // The calendar while it is dropped down, or nullptr.
+    QCalendarWidget *calendar() const { return m_calendar; }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void showChecked(bool checked);
+    void dropDownCalendar();
 
     QCheckBox *const m_check;
-    QDateTimeEdit *const m_edit;
+    PickerField *const m_field;
+    QToolButton *const m_drop;
+    QCalendarWidget *m_calendar = nullptr;
 };
