@@ -5,8 +5,7 @@ namespace {
 // Rewrites the format fields of a QLocale date-time format, leaving its
 // quoted literals alone.  rewrite gets one run of a field letter and returns
 // what stands in its place.
-template <typename Rewrite>
-QString rewriteFields(const QString &format, Rewrite rewrite)
+template <typename Rewrite> QString rewriteFields(const QString &format, Rewrite rewrite)
 {
     QString out;
     for (qsizetype i = 0; i < format.size();) {
@@ -36,9 +35,8 @@ QString fourDigitYear(const QString &shortDate)
 
 QString withoutTimeZone(const QString &longTime)
 {
-    const QString dropped = rewriteFields(longTime, [](QChar c, const QString &field) {
-        return c == QLatin1Char('t') ? QString() : field;
-    });
+    const QString dropped = rewriteFields(
+        longTime, [](QChar c, const QString &field) { return c == QLatin1Char('t') ? QString() : field; });
     return dropped.trimmed();
 }
 
@@ -48,8 +46,7 @@ RegionalFormats::RegionalFormats(QLocale locale)
     : m_locale(std::move(locale))
     , m_dateFormat(fourDigitYear(m_locale.dateFormat(QLocale::ShortFormat)))
     , m_timeFormat(withoutTimeZone(m_locale.timeFormat(QLocale::LongFormat)))
-{
-}
+{}
 
 QString RegionalFormats::IntegerText(qint64 value)
 {

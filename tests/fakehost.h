@@ -18,8 +18,7 @@ class FakeHost final : public Host
 public:
     explicit FakeHost(QStringList &log)
         : m_log(log)
-    {
-    }
+    {}
 
     struct Start
     {
@@ -56,8 +55,7 @@ class FakeSettingsStore final : public SettingsStore
 public:
     explicit FakeSettingsStore(QStringList &log)
         : m_log(log)
-    {
-    }
+    {}
 
     QHash<QString, QString> values; // by "app/section/key"
     QSet<QString> refusedKeys;
@@ -80,8 +78,7 @@ class FakeMessageBox final : public OkMessageBox
 public:
     explicit FakeMessageBox(QStringList &log)
         : m_log(log)
-    {
-    }
+    {}
     QStringList shown;
     std::function<void()> whileShown;
 

@@ -67,7 +67,8 @@ private Q_SLOTS:
     void startsExactlyTheFileInAFolderWithShellCharacters()
     {
         // A folder name that a shell would split, quote, substitute or chain.
-        const QString folder = dir.filePath(QStringLiteral("Program Files; touch pwned $(touch pwned2) 'q\" &"));
+        const QString folder =
+            dir.filePath(QStringLiteral("Program Files; touch pwned $(touch pwned2) 'q\" &"));
         QVERIFY(QDir().mkpath(folder));
         const QString program = folder + QStringLiteral("/Vantorel.exe");
         {
@@ -90,10 +91,7 @@ private Q_SLOTS:
         QVERIFY(QDir(dir.path()).entryList({QStringLiteral("pwned*")}).isEmpty());
     }
 
-    void missingProgramIsIgnored()
-    {
-        host.StartProgram(WId(0), path("Vantorel.exe"), dir.path());
-    }
+    void missingProgramIsIgnored() { host.StartProgram(WId(0), path("Vantorel.exe"), dir.path()); }
 
     void productNameAndFolder()
     {

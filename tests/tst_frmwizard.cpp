@@ -45,7 +45,8 @@ private Q_SLOTS:
         f.reset();
         f = std::make_unique<WizardFixture>();
         for (const char *key : {"chkIEFavSheild", "chkStartupGaurd", "chkAutomaticScanYesOrNo", "Day"})
-            f->store.values.insert(QStringLiteral("Vantorel/UserSettings/") + QLatin1String(key), QStringLiteral("1"));
+            f->store.values.insert(QStringLiteral("Vantorel/UserSettings/") + QLatin1String(key),
+                                   QStringLiteral("1"));
         QVERIFY(f->start());
 
         QCOMPARE(f->wizard->CurrentStep(), 0);
@@ -107,10 +108,12 @@ private Q_SLOTS:
 
     void walkThroughEveryPage()
     {
-        const char *const panels[] = {"PicIESheilds", "PicWindowsMessagingSheild", "PicHostFileSheild",
-                                      "PicWindowsSratup", "PicSpySettings", "PicAutoScan", "PicFinish"};
-        const QSet<QString> toCheck{QStringLiteral("chkIETrackingCookieShiled"), QStringLiteral("chkHostFileSheild"),
-                                    QStringLiteral("chkVeiwNews")};
+        const char *const panels[] = {"PicIESheilds",      "PicWindowsMessagingSheild",
+                                      "PicHostFileSheild", "PicWindowsSratup",
+                                      "PicSpySettings",    "PicAutoScan",
+                                      "PicFinish"};
+        const QSet<QString> toCheck{QStringLiteral("chkIETrackingCookieShiled"),
+                                    QStringLiteral("chkHostFileSheild"), QStringLiteral("chkVeiwNews")};
         for (const char *panel : panels) {
             f->next();
             QCOMPARE(f->visiblePanel(), QString::fromLatin1(panel));
@@ -130,8 +133,8 @@ private Q_SLOTS:
         QCOMPARE(f->visiblePanel(), QStringLiteral("PicFinish"));
         QCOMPARE(f->host.starts.size(), 1);
         QCOMPARE(f->host.doEventsCallsAtEnd, 2000);
-        QVERIFY(f->log.indexOf(QStringLiteral("save Vantorel/UserSettings/ShowWizardScreen=NO"))
-                < f->log.indexOf(QStringLiteral("start /opt/vantorel/Vantorel.exe")));
+        QVERIFY(f->log.indexOf(QStringLiteral("save Vantorel/UserSettings/ShowWizardScreen=NO")) <
+                f->log.indexOf(QStringLiteral("start /opt/vantorel/Vantorel.exe")));
     }
 
     void waysToTheHandOff_data()
@@ -189,7 +192,8 @@ private Q_SLOTS:
 
     void handPointerOverTheOptionCheckBoxes()
     {
-        for (const char *name : {"chkAutomaticUpdate", "chkRunAtStartup", "chkDisableSplashScreen", "chkVeiwNews"}) {
+        for (const char *name :
+             {"chkAutomaticUpdate", "chkRunAtStartup", "chkDisableSplashScreen", "chkVeiwNews"}) {
             const QCursor cursor = f->control(name)->cursor();
             QCOMPARE(cursor.shape(), Qt::BitmapCursor);
             QCOMPARE(cursor.hotSpot(), QPoint(12, 1));

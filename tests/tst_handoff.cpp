@@ -32,10 +32,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("separator");
         QTest::addColumn<QString>("file");
-        QTest::newRow("unix") << "/opt/vantorel" << "/" << "/opt/vantorel/Vantorel.exe";
-        QTest::newRow("unix, trailing separator") << "/opt/vantorel/" << "/" << "/opt/vantorel//Vantorel.exe";
-        QTest::newRow("windows") << "C:\\Program Files\\Vantorel" << "\\" << "C:\\Program Files\\Vantorel\\Vantorel.exe";
-        QTest::newRow("windows drive root") << "C:\\" << "\\" << "C:\\\\Vantorel.exe";
+        QTest::newRow("unix") << "/opt/vantorel"
+                              << "/"
+                              << "/opt/vantorel/Vantorel.exe";
+        QTest::newRow("unix, trailing separator") << "/opt/vantorel/"
+                                                  << "/"
+                                                  << "/opt/vantorel//Vantorel.exe";
+        QTest::newRow("windows") << "C:\\Program Files\\Vantorel"
+                                 << "\\"
+                                 << "C:\\Program Files\\Vantorel\\Vantorel.exe";
+        QTest::newRow("windows drive root") << "C:\\"
+                                            << "\\"
+                                            << "C:\\\\Vantorel.exe";
     }
 
     void folderTextIsUsedAsItStands()

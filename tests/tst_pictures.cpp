@@ -5,11 +5,11 @@
 // must be. The pixels themselves are not compared.
 
 #include <QByteArray>
-#include <QPair>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QList>
+#include <QPair>
 #include <QSize>
 #include <QString>
 #include <QtEndian>
@@ -19,7 +19,8 @@
 
 namespace {
 
-enum class Ground {
+enum class Ground
+{
     Opaque,            // a bitmap: no alpha at all
     TransparentCorners // clear at the four corners, solid in the middle
 };

@@ -52,7 +52,8 @@ private Q_SLOTS:
         QFETCH(QString, locale);
         const RegionalFormats formats{QLocale(locale)};
         QVERIFY2(!formats.longTimeFormat().contains(QLatin1Char('t')), qPrintable(formats.longTimeFormat()));
-        QVERIFY2(formats.shortDateFormat().contains(QLatin1String("yyyy")), qPrintable(formats.shortDateFormat()));
+        QVERIFY2(formats.shortDateFormat().contains(QLatin1String("yyyy")),
+                 qPrintable(formats.shortDateFormat()));
         QVERIFY(!formats.shortDateFormat().contains(QLatin1String("yyyyy")));
     }
 
@@ -79,13 +80,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("isNumber");
         QTest::addColumn<double>("value");
-        QTest::newRow("one") << "en_US" << "1" << true << 1.0;
-        QTest::newRow("blanks around") << "en_US" << " 1 " << true << 1.0;
-        QTest::newRow("decimal point") << "en_US" << "1.0" << true << 1.0;
-        QTest::newRow("decimal comma") << "de_DE" << "1,5" << true << 1.5;
-        QTest::newRow("zero") << "de_DE" << "0" << true << 0.0;
-        QTest::newRow("word") << "en_US" << "yes" << false << 0.0;
-        QTest::newRow("empty") << "en_US" << "" << false << 0.0;
+        QTest::newRow("one") << "en_US"
+                             << "1" << true << 1.0;
+        QTest::newRow("blanks around") << "en_US"
+                                       << " 1 " << true << 1.0;
+        QTest::newRow("decimal point") << "en_US"
+                                       << "1.0" << true << 1.0;
+        QTest::newRow("decimal comma") << "de_DE"
+                                       << "1,5" << true << 1.5;
+        QTest::newRow("zero") << "de_DE"
+                              << "0" << true << 0.0;
+        QTest::newRow("word") << "en_US"
+                              << "yes" << false << 0.0;
+        QTest::newRow("empty") << "en_US"
+                               << "" << false << 0.0;
     }
 
     void number()

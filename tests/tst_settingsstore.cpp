@@ -30,7 +30,8 @@ private Q_SLOTS:
     {
         QSettingsStore store(root->path());
         QCOMPARE(store.iniPath(app), iniPath());
-        QVERIFY(store.SaveSetting(app, section, QStringLiteral("ChkTimelyScanMemorySheild"), QStringLiteral("1")));
+        QVERIFY(store.SaveSetting(app, section, QStringLiteral("ChkTimelyScanMemorySheild"),
+                                  QStringLiteral("1")));
         const QByteArray text = fileText();
         QVERIFY2(text.contains("[UserSettings]"), text.constData());
         QVERIFY2(text.contains("ChkTimelyScanMemorySheild=1"), text.constData());
@@ -41,15 +42,17 @@ private Q_SLOTS:
         QSettingsStore store(root->path());
         store.SaveSetting(app, section, QStringLiteral("Time"), QStringLiteral("5/16/2002"));
         store.SaveSetting(app, section, QStringLiteral("Time"), QStringLiteral("Null"));
-        QCOMPARE(store.GetSetting(app, section, QStringLiteral("Time"), QStringLiteral("0")), QStringLiteral("Null"));
+        QCOMPARE(store.GetSetting(app, section, QStringLiteral("Time"), QStringLiteral("0")),
+                 QStringLiteral("Null"));
         QCOMPARE(fileText().count("Time="), 1);
     }
 
     void missingKeyGivesTheDefault()
     {
         QSettingsStore store(root->path());
-        QCOMPARE(store.GetSetting(app, section, QStringLiteral("chkAutomaticScanYesOrNo"), QStringLiteral("0")),
-                 QStringLiteral("0"));
+        QCOMPARE(
+            store.GetSetting(app, section, QStringLiteral("chkAutomaticScanYesOrNo"), QStringLiteral("0")),
+            QStringLiteral("0"));
         QVERIFY(!QFile::exists(iniPath()));
     }
 
@@ -66,7 +69,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, value);
         QSettingsStore(root->path()).SaveSetting(app, section, QStringLiteral("Date"), value);
-        QCOMPARE(QSettingsStore(root->path()).GetSetting(app, section, QStringLiteral("Date"), QString()), value);
+        QCOMPARE(QSettingsStore(root->path()).GetSetting(app, section, QStringLiteral("Date"), QString()),
+                 value);
     }
 
     void foreignKeysAndSectionsSurvive()
@@ -81,7 +85,8 @@ private Q_SLOTS:
         QVERIFY(store.SaveSetting(app, section, QStringLiteral("Day"), QStringLiteral("7")));
 
         QSettings check(iniPath(), QSettings::IniFormat);
-        QCOMPARE(check.value(QStringLiteral("MainProgram/LastScan")).toString(), QStringLiteral("2026-12-01"));
+        QCOMPARE(check.value(QStringLiteral("MainProgram/LastScan")).toString(),
+                 QStringLiteral("2026-12-01"));
         QCOMPARE(check.value(QStringLiteral("UserSettings/Language")).toString(), QStringLiteral("English"));
         QCOMPARE(check.value(QStringLiteral("UserSettings/Day")).toString(), QStringLiteral("7"));
     }

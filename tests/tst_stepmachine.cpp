@@ -19,15 +19,17 @@ class FakeForm final : public StepMachine::Form
 public:
     explicit FakeForm(QStringList &log)
         : m_log(log)
-    {
-    }
+    {}
 
     QSet<QString> checked;
     QSet<QString> visiblePanels;
     QStringList panelOrder;
     std::function<void()> onSaveSchedule;
 
-    qint16 CheckBoxValue(std::string_view checkBox) const override { return checked.contains(text(checkBox)); }
+    qint16 CheckBoxValue(std::string_view checkBox) const override
+    {
+        return checked.contains(text(checkBox));
+    }
     void SetPanelVisible(std::string_view panel, bool visible) override
     {
         panelOrder.append(text(panel));
@@ -38,7 +40,10 @@ public:
             visiblePanels.remove(text(panel));
         }
     }
-    void chkAutomaticScanYesOrNo_Click() override { m_log.append(QStringLiteral("chkAutomaticScanYesOrNo_Click")); }
+    void chkAutomaticScanYesOrNo_Click() override
+    {
+        m_log.append(QStringLiteral("chkAutomaticScanYesOrNo_Click"));
+    }
     void SetDaysListIndex(qint16 index) override { m_log.append(QStringLiteral("ListIndex %1").arg(index)); }
     void SaveScheduleSettings() override
     {
@@ -89,9 +94,9 @@ private Q_SLOTS:
     void init()
     {
         log.clear();
-        form.checked = {QStringLiteral("chkIETrackingCookieShiled"), QStringLiteral("chkSpyInstallationSheild"),
-                        QStringLiteral("chkStartupGaurd"), QStringLiteral("chkRunAtStartup"),
-                        QStringLiteral("chkVeiwNews")};
+        form.checked = {QStringLiteral("chkIETrackingCookieShiled"),
+                        QStringLiteral("chkSpyInstallationSheild"), QStringLiteral("chkStartupGaurd"),
+                        QStringLiteral("chkRunAtStartup"), QStringLiteral("chkVeiwNews")};
         form.onSaveSchedule = nullptr;
         form.panelOrder.clear();
         store.refusedKeys.clear();
@@ -115,11 +120,12 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<QString>("visible");
 
-        const QString onSchedule[] = {QStringLiteral("chkAutomaticScanYesOrNo_Click"), QStringLiteral("ListIndex 0"),
-                                      QStringLiteral("show PicAutoScan")};
+        const QString onSchedule[] = {QStringLiteral("chkAutomaticScanYesOrNo_Click"),
+                                      QStringLiteral("ListIndex 0"), QStringLiteral("show PicAutoScan")};
         const QStringList ieShields{save("chkIEFavSheild", "0"), save("chkIETrackingCookieShiled", "1"),
                                     save("chkIEHijackSheild", "0")};
-        const QStringList messaging{save("ChkTimelyScanMemorySheild", "0"), save("chkSpyInstallationSheild", "1"),
+        const QStringList messaging{save("ChkTimelyScanMemorySheild", "0"),
+                                    save("chkSpyInstallationSheild", "1"),
                                     save("chkWindowsMessagingService", "0")};
         const QStringList options{save("chkAutomaticUpdate", "0"), save("chkRunAtStartup", "1"),
                                   save("chkDisableSplashScreen", "0"), save("chkVeiwNews", "1")};
@@ -127,8 +133,10 @@ private Q_SLOTS:
         const QString startup = save("chkStartupGaurd", "1");
         const QStringList schedule(std::begin(onSchedule), std::end(onSchedule));
 
-        QTest::newRow("next from welcome") << 0 << true << 1 << QStringList{"show PicIESheilds"} << "PicIESheilds";
-        QTest::newRow("next from 1") << 1 << true << 2 << ieShields + QStringList{"show PicWindowsMessagingSheild"}
+        QTest::newRow("next from welcome")
+            << 0 << true << 1 << QStringList{"show PicIESheilds"} << "PicIESheilds";
+        QTest::newRow("next from 1") << 1 << true << 2
+                                     << ieShields + QStringList{"show PicWindowsMessagingSheild"}
                                      << "PicWindowsMessagingSheild";
         QTest::newRow("next from 2") << 2 << true << 3 << messaging + QStringList{"show PicHostFileSheild"}
                                      << "PicHostFileSheild";
@@ -137,8 +145,8 @@ private Q_SLOTS:
         QTest::newRow("next from 4") << 4 << true << 5 << QStringList{startup, "show PicSpySettings"}
                                      << "PicSpySettings";
         QTest::newRow("next from 5") << 5 << true << 6 << options + schedule << "PicAutoScan";
-        QTest::newRow("next from 6") << 6 << true << 7 << QStringList{"SaveScheduleSettings", "show PicFinish"}
-                                     << "PicFinish";
+        QTest::newRow("next from 6") << 6 << true << 7
+                                     << QStringList{"SaveScheduleSettings", "show PicFinish"} << "PicFinish";
         // The final panel stays on screen while the hand-off runs.
         QTest::newRow("next from 7") << 7 << true << 8
                                      << QStringList{save("ShowWizardScreen", "NO"), "Unload -1", "end"}
@@ -146,7 +154,8 @@ private Q_SLOTS:
         QTest::newRow("back on welcome") << 0 << false << 0 << QStringList{} << "";
         QTest::newRow("back on 1") << 1 << false << 1 << QStringList{} << "PicIESheilds";
         QTest::newRow("back from 2") << 2 << false << 1 << QStringList{"show PicIESheilds"} << "PicIESheilds";
-        QTest::newRow("back from 3") << 3 << false << 2 << ieShields + QStringList{"show PicWindowsMessagingSheild"}
+        QTest::newRow("back from 3") << 3 << false << 2
+                                     << ieShields + QStringList{"show PicWindowsMessagingSheild"}
                                      << "PicWindowsMessagingSheild";
         QTest::newRow("back from 4") << 4 << false << 3 << messaging + QStringList{"show PicHostFileSheild"}
                                      << "PicHostFileSheild";
@@ -229,8 +238,8 @@ private Q_SLOTS:
     {
         machine.ShowPanels({});
         QCOMPARE(form.panelOrder,
-                 (QStringList{"PicWindowsMessagingSheild", "PicIESheilds", "PicHostFileSheild", "PicWindowsSratup",
-                              "PicSpySettings", "PicAutoScan", "PicFinish"}));
+                 (QStringList{"PicWindowsMessagingSheild", "PicIESheilds", "PicHostFileSheild",
+                              "PicWindowsSratup", "PicSpySettings", "PicAutoScan", "PicFinish"}));
     }
 
     void stepOutsideTheTableDoesNothing_data()

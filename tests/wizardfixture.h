@@ -27,8 +27,7 @@ struct WizardFixture
         return QTest::qWaitForWindowExposed(wizard.get());
     }
 
-    template <typename T = QWidget>
-    T *control(const char *name) const
+    template <typename T = QWidget> T *control(const char *name) const
     {
         T *w = wizard->control<T>(QString::fromLatin1(name));
         if (!w)
@@ -74,8 +73,8 @@ struct WizardFixture
     QString visiblePanel() const
     {
         QString visible;
-        for (const char *panel : {"PicIESheilds", "PicWindowsMessagingSheild", "PicHostFileSheild", "PicWindowsSratup",
-                                  "PicSpySettings", "PicAutoScan", "PicFinish"}) {
+        for (const char *panel : {"PicIESheilds", "PicWindowsMessagingSheild", "PicHostFileSheild",
+                                  "PicWindowsSratup", "PicSpySettings", "PicAutoScan", "PicFinish"}) {
             if (control(panel)->isVisible())
                 visible += (visible.isEmpty() ? QString() : QStringLiteral(",")) + QString::fromLatin1(panel);
         }

@@ -2,8 +2,7 @@
 
 BannerView::BannerView(QWidget *parent)
     : QWidget(parent)
-{
-}
+{}
 
 void BannerView::Navigate(const QString &path)
 {

@@ -43,20 +43,37 @@ constexpr IconHint IconHints[] = {
 };
 
 const QStringList DayEntries = {
-    QStringLiteral("Monday"), QStringLiteral("Tuesday"), QStringLiteral("Wednesday"), QStringLiteral("Thursday"),
-    QStringLiteral("Friday"), QStringLiteral("Saturday"), QStringLiteral("Sunday"), QStringLiteral("Everday"),
-    QStringLiteral("Dated")};
+    QStringLiteral("Monday"),   QStringLiteral("Tuesday"), QStringLiteral("Wednesday"),
+    QStringLiteral("Thursday"), QStringLiteral("Friday"),  QStringLiteral("Saturday"),
+    QStringLiteral("Sunday"),   QStringLiteral("Everday"), QStringLiteral("Dated")};
 
 // The order in which the Tab key visits the controls that can take the focus.
 const char *const TabOrder[] = {
-    "WebBrowser1", "Picture1", "Picture2",
-    "PicIESheilds", "chkIEHijackSheild", "chkIETrackingCookieShiled", "chkIEFavSheild",
-    "PicWindowsMessagingSheild", "chkWindowsMessagingService", "chkSpyInstallationSheild",
+    "WebBrowser1",
+    "Picture1",
+    "Picture2",
+    "PicIESheilds",
+    "chkIEHijackSheild",
+    "chkIETrackingCookieShiled",
+    "chkIEFavSheild",
+    "PicWindowsMessagingSheild",
+    "chkWindowsMessagingService",
+    "chkSpyInstallationSheild",
     "ChkTimelyScanMemorySheild",
-    "PicHostFileSheild", "chkHostFileSheild",
-    "PicWindowsSratup", "chkStartupGaurd",
-    "PicSpySettings", "chkAutomaticUpdate", "chkVeiwNews", "chkDisableSplashScreen", "chkRunAtStartup",
-    "PicAutoScan", "chkAutomaticScanYesOrNo", "cmbDays", "dtpScheduleDate", "dtpScheduleTime",
+    "PicHostFileSheild",
+    "chkHostFileSheild",
+    "PicWindowsSratup",
+    "chkStartupGaurd",
+    "PicSpySettings",
+    "chkAutomaticUpdate",
+    "chkVeiwNews",
+    "chkDisableSplashScreen",
+    "chkRunAtStartup",
+    "PicAutoScan",
+    "chkAutomaticScanYesOrNo",
+    "cmbDays",
+    "dtpScheduleDate",
+    "dtpScheduleTime",
     "PicFinish",
 };
 
@@ -74,14 +91,14 @@ bool isWindowed(ControlKind kind)
 
 qint16 classicButtons(Qt::MouseButtons buttons)
 {
-    return qint16((buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0)
-                  | (buttons & Qt::MiddleButton ? 4 : 0));
+    return qint16((buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
+                  (buttons & Qt::MiddleButton ? 4 : 0));
 }
 
 qint16 classicShift(Qt::KeyboardModifiers modifiers)
 {
-    return qint16((modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0)
-                  | (modifiers & Qt::AltModifier ? 4 : 0));
+    return qint16((modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
+                  (modifiers & Qt::AltModifier ? 4 : 0));
 }
 
 QWidget *createControl(const ControlDef &def, QWidget *parent, qreal pixelRatio)
@@ -141,7 +158,7 @@ QWidget *createControl(const ControlDef &def, QWidget *parent, qreal pixelRatio)
     }
     case ControlKind::DateTimePicker:
         return new DateTimePicker(def.name == QLatin1String("dtpScheduleDate") ? DateTimePicker::Mode::Date
-                                                                                : DateTimePicker::Mode::Time,
+                                                                               : DateTimePicker::Mode::Time,
                                   parent);
     case ControlKind::Shape:
         return new ShapeControl(QColor(TextStyles::classicColour(0x00073AE9)), parent);
@@ -153,8 +170,8 @@ QWidget *createControl(const ControlDef &def, QWidget *parent, qreal pixelRatio)
 
 } // namespace
 
-FrmWizard::FrmWizard(Host &host, SettingsStore &store, const RegionalFormats &formats, OkMessageBox &messageBox,
-                     QWidget *parent)
+FrmWizard::FrmWizard(Host &host, SettingsStore &store, const RegionalFormats &formats,
+                     OkMessageBox &messageBox, QWidget *parent)
     : QWidget(parent)
     , m_host(host)
     , m_settings(store, host)
@@ -183,9 +200,10 @@ FrmWizard::FrmWizard(Host &host, SettingsStore &store, const RegionalFormats &fo
     setObjectName(QStringLiteral("FrmWizard"));
     setWindowTitle(QStringLiteral("Vantorel Wizard"));
     setWindowIcon(Pictures::programIcon());
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(Twips::toPixels(WizardDefinition::ClientWidth), Twips::toPixels(WizardDefinition::ClientHeight));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(Twips::toPixels(WizardDefinition::ClientWidth),
+                 Twips::toPixels(WizardDefinition::ClientHeight));
     setMouseTracking(true);
     m_background = Pictures::load(Picture::WindowBackground, qApp->devicePixelRatio());
 
@@ -228,7 +246,8 @@ QHash<QString, QWidget *> FrmWizard::buildControls(FrmWizard *window)
     // of every lightweight one, and each group keeps its listed order.
     for (auto it = children.begin(); it != children.end(); ++it) {
         auto &list = it.value();
-        std::stable_partition(list.begin(), list.end(), [](const ControlDef *d) { return isWindowed(d->kind); });
+        std::stable_partition(list.begin(), list.end(),
+                              [](const ControlDef *d) { return isWindowed(d->kind); });
         for (auto def = list.rbegin(); def != list.rend(); ++def)
             controls.value((*def)->name)->raise();
     }

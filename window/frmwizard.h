@@ -44,11 +44,7 @@ public:
 
     // A control by its name, with the index for an array member: "Label6(0)".
     QWidget *control(const QString &name) const { return m_controls.value(name); }
-    template <typename T>
-    T *control(const QString &name) const
-    {
-        return qobject_cast<T *>(control(name));
-    }
+    template <typename T> T *control(const QString &name) const { return qobject_cast<T *>(control(name)); }
 
     StepMachine &steps() { return m_steps; }
     qint32 CurrentStep() const { return m_steps.CurrentStep; }

@@ -8,7 +8,8 @@
 // Every picture that the two windows show, by its role.  The files are
 // embedded resources; a screen with a scale factor of 2 or more gets the
 // files drawn at twice the size, at the same logical size.
-enum class Picture {
+enum class Picture
+{
     None,
     WindowBackground,
     Banner,

@@ -11,7 +11,10 @@ namespace Twips {
 
 inline constexpr int PerPixel = 15;
 
-inline int toPixels(double twips) { return qRound(twips / PerPixel); }
+inline int toPixels(double twips)
+{
+    return qRound(twips / PerPixel);
+}
 
 inline double Left(const QWidget *w)
 {
@@ -25,7 +28,10 @@ inline void setLeft(QWidget *w, double twips)
     w->move(toPixels(twips), w->y());
 }
 
-inline double Top(const QWidget *w) { return double(w->y() * PerPixel); }
+inline double Top(const QWidget *w)
+{
+    return double(w->y() * PerPixel);
+}
 
 inline double Width(const QWidget *w)
 {
@@ -41,6 +47,9 @@ inline void setGeometry(QWidget *w, int left, int top, int width, int height)
 }
 
 // An auto-sizing control has just taken the size of its content.
-inline void takePixelWidth(QWidget *w) { w->setProperty("twipsWidth", double(w->width() * PerPixel)); }
+inline void takePixelWidth(QWidget *w)
+{
+    w->setProperty("twipsWidth", double(w->width() * PerPixel));
+}
 
 } // namespace Twips

@@ -10,9 +10,28 @@
 // The wizard window as data: every control with its kind, container, place
 // and size in twips, picture, text style and caption.  FrmWizard builds its
 // widgets by looping over this list.
-enum class ControlKind { PictureBox, Label, Image, CheckBox, DropDownList, DateTimePicker, Shape, WebBrowser };
+enum class ControlKind
+{
+    PictureBox,
+    Label,
+    Image,
+    CheckBox,
+    DropDownList,
+    DateTimePicker,
+    Shape,
+    WebBrowser
+};
 
-enum class TextStyle { None, Title, Body, Field, Welcome, Hint, Back };
+enum class TextStyle
+{
+    None,
+    Title,
+    Body,
+    Field,
+    Welcome,
+    Hint,
+    Back
+};
 
 struct ControlDef
 {

@@ -4,8 +4,7 @@
 
 HandOff::HandOff(Host &host)
     : m_host(host)
-{
-}
+{}
 
 QString HandOff::MainProgramPath() const
 {

@@ -35,8 +35,8 @@ void PlaceAfter(QWidget *b, const QWidget *a)
 
 } // namespace
 
-const QString SchedulePage::DateMessage =
-    QStringLiteral("Selected date is Invalid. Please select the date when you want the Vantorel should scan.");
+const QString SchedulePage::DateMessage = QStringLiteral(
+    "Selected date is Invalid. Please select the date when you want the Vantorel should scan.");
 const QString SchedulePage::TimeMessage =
     QStringLiteral("Selected time is Invalid. Please select the time when you the Vantorel should scan.");
 
@@ -47,8 +47,7 @@ SchedulePage::SchedulePage(const Controls &controls, UserSettings &settings, con
     , m_formats(formats)
     , m_messageBox(messageBox)
     , m_currentStep(currentStep)
-{
-}
+{}
 
 void SchedulePage::chkAutomaticScanYesOrNo_Click()
 {

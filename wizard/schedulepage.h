@@ -28,7 +28,18 @@ public:
         QWidget *lblAt;
     };
 
-    enum Day : qint16 { Monday, Tuesday, Wednesday, Thursday, Friday, Saturday, Sunday, Everday, Dated };
+    enum Day : qint16
+    {
+        Monday,
+        Tuesday,
+        Wednesday,
+        Thursday,
+        Friday,
+        Saturday,
+        Sunday,
+        Everday,
+        Dated
+    };
 
     static const QString DateMessage;
     static const QString TimeMessage;

@@ -12,8 +12,7 @@ StepMachine::StepMachine(Form &form, UserSettings &settings, Host &host)
     : m_form(form)
     , m_settings(settings)
     , m_host(host)
-{
-}
+{}
 
 void StepMachine::Form_Load()
 {

@@ -21,12 +21,12 @@ inline constexpr int End = 8;
 
 inline constexpr std::string_view ieShields[] = {"chkIEFavSheild", "chkIETrackingCookieShiled",
                                                  "chkIEHijackSheild"};
-inline constexpr std::string_view messagingShields[] = {"ChkTimelyScanMemorySheild", "chkSpyInstallationSheild",
-                                                        "chkWindowsMessagingService"};
+inline constexpr std::string_view messagingShields[] = {
+    "ChkTimelyScanMemorySheild", "chkSpyInstallationSheild", "chkWindowsMessagingService"};
 inline constexpr std::string_view hostFileShield[] = {"chkHostFileSheild"};
 inline constexpr std::string_view startupShield[] = {"chkStartupGaurd"};
-inline constexpr std::string_view options[] = {"chkAutomaticUpdate", "chkRunAtStartup", "chkDisableSplashScreen",
-                                               "chkVeiwNews"};
+inline constexpr std::string_view options[] = {"chkAutomaticUpdate", "chkRunAtStartup",
+                                               "chkDisableSplashScreen", "chkVeiwNews"};
 // The schedule panel's controls are written by the schedule page itself.
 
 inline constexpr std::array<WizardStep, 7> Steps{{
@@ -39,7 +39,10 @@ inline constexpr std::array<WizardStep, 7> Steps{{
     {"PicFinish", {}},
 }};
 
-inline constexpr const WizardStep &step(int number) { return Steps[number - 1]; }
+inline constexpr const WizardStep &step(int number)
+{
+    return Steps[number - 1];
+}
 
 // The order in which the panels' visibility is set; the flags stay in step order.
 inline constexpr std::array<int, 7> PanelSetOrder{2, 1, 3, 4, 5, 6, 7};

@@ -7,8 +7,7 @@
 UserSettings::UserSettings(SettingsStore &store, const Host &host)
     : m_store(store)
     , m_host(host)
-{
-}
+{}
 
 void UserSettings::Save(const QString &key, const QString &text)
 {
