@@ -43,6 +43,8 @@ QString FakeSettingsStore::GetSetting(const QString &app, const QString &section
                                       const QString &defaultText)
 {
     m_log.append(QStringLiteral("get ") + key);
+    if (readBackOverrides.contains(key))
+        return readBackOverrides.value(key);
     return values.value(app + QLatin1Char('/') + section + QLatin1Char('/') + key, defaultText);
 }
 

@@ -59,6 +59,7 @@ public:
 
     QHash<QString, QString> values; // by "app/section/key"
     QSet<QString> refusedKeys;
+    QHash<QString, QString> readBackOverrides; // by key: what a read gives whatever was written
 
     bool SaveSetting(const QString &app, const QString &section, const QString &key,
                      const QString &text) override;

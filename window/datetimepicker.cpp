@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QStyle>
 #include <QStyleOptionFrame>
 #include <QToolButton>
 
@@ -27,6 +28,9 @@ DateTimePicker::DateTimePicker(Mode mode, QWidget *parent)
     setAttribute(Qt::WA_StyledBackground, false);
 
     auto *layout = new QHBoxLayout(this);
+    // The field is narrow: the box takes no more than its indicator.
+    m_check->setFixedSize(style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, m_check),
+                          style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, m_check));
     layout->setContentsMargins(3, 1, 1, 1);
     layout->setSpacing(2);
     layout->addWidget(m_check);
@@ -36,6 +40,7 @@ DateTimePicker::DateTimePicker(Mode mode, QWidget *parent)
         m_drop->setArrowType(Qt::DownArrow);
         m_drop->setFocusPolicy(Qt::NoFocus);
         m_drop->setAutoRaise(true);
+        m_drop->setFixedWidth(13);
         layout->addWidget(m_drop);
         connect(m_drop, &QToolButton::clicked, this, &DateTimePicker::dropDownCalendar);
     }

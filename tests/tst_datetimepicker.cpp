@@ -1,0 +1,193 @@
+#include "window/datetimepicker.h"
+#include "window/pickerfield.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+
+class TestDateTimePicker : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<DateTimePicker> picker;
+
+    void make(DateTimePicker::Mode mode)
+    {
+        picker = std::make_unique<DateTimePicker>(mode);
+        picker->resize(160, 22);
+        picker->show();
+        QVERIFY(QTest::qWaitForWindowExposed(picker.get()));
+        picker->activateWindow();
+        picker->setFocus();
+        QTRY_VERIFY(picker->field()->hasFocus());
+    }
+
+    QString shown() const { return picker->field()->findChild<QLineEdit *>()->text(); }
+
+    void clickInto(int characterIndex)
+    {
+        QLineEdit *edit = picker->field()->findChild<QLineEdit *>();
+        const int x = edit->fontMetrics().horizontalAdvance(edit->text().left(characterIndex)) + 3;
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(x, edit->height() / 2));
+    }
+
+private Q_SLOTS:
+    void cleanup()
+    {
+        picker.reset();
+        for (const QWidget *w : QApplication::topLevelWidgets())
+            QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+    }
+
+    void displayFormats_data()
+    {
+        QTest::addColumn<bool>("date");
+        QTest::addColumn<QDateTime>("value");
+        QTest::addColumn<QString>("text");
+        const QDate day(2002, 5, 16);
+        QTest::newRow("date") << true << QDateTime(day, QTime(0, 0)) << "16/05/2002";
+        QTest::newRow("earliest date") << true << QDateTime(QDate(1601, 1, 1), QTime(0, 0)) << "01/01/1601";
+        QTest::newRow("midnight shows 12") << false << QDateTime(day, QTime(0, 0)) << "12:00:00";
+        QTest::newRow("noon shows 12") << false << QDateTime(day, QTime(12, 5, 9)) << "12:05:09";
+        QTest::newRow("afternoon, no marker") << false << QDateTime(day, QTime(15, 30, 0)) << "03:30:00";
+    }
+
+    void displayFormats()
+    {
+        QFETCH(bool, date);
+        QFETCH(QDateTime, value);
+        QFETCH(QString, text);
+        QCOMPARE(PickerField::textOf(date ? PickerField::Format::Date : PickerField::Format::Time, value), text);
+    }
+
+    void startsWithItsStartValue()
+    {
+        make(DateTimePicker::Mode::Time);
+        QCOMPARE(picker->Value(), std::optional<QDateTime>(QDateTime(QDate(2002, 5, 16), QTime(0, 0))));
+        QCOMPARE(shown(), QStringLiteral("12:00:00"));
+    }
+
+    void checkBoxEmptiesAndRefills()
+    {
+        make(DateTimePicker::Mode::Date);
+        const QDateTime christmas(QDate(2026, 12, 24), QTime(0, 0));
+        picker->setValue(christmas);
+        QTest::mouseClick(picker->checkBox(), Qt::LeftButton, {}, picker->checkBox()->rect().center());
+        QCOMPARE(picker->Value(), std::nullopt);
+        QVERIFY(picker->field()->isReadOnly());
+        QCOMPARE(shown(), QStringLiteral("24/12/2026"));
+        QTest::mouseClick(picker->checkBox(), Qt::LeftButton, {}, picker->checkBox()->rect().center());
+        QCOMPARE(picker->Value(), std::optional<QDateTime>(christmas));
+        QVERIFY(!picker->field()->isReadOnly());
+    }
+
+    void spaceTogglesTheCheckBox()
+    {
+        make(DateTimePicker::Mode::Time);
+        QTest::keyClick(picker->field(), Qt::Key_Space);
+        QCOMPARE(picker->Value(), std::nullopt);
+        // Digits do nothing to an empty picker.
+        QTest::keyClicks(picker->field(), "0945");
+        QTest::keyClick(picker->field(), Qt::Key_Space);
+        QCOMPARE(picker->Value()->time(), QTime(0, 0));
+    }
+
+    void typingFillsOneFieldAfterTheOther()
+    {
+        make(DateTimePicker::Mode::Date);
+        clickInto(0);
+        QTest::keyClicks(picker->field(), "24122026");
+        QCOMPARE(picker->Value()->date(), QDate(2026, 12, 24));
+        QCOMPARE(shown(), QStringLiteral("24/12/2026"));
+    }
+
+    void hourKeepsTheHalfOfTheDay_data()
+    {
+        QTest::addColumn<QTime>("start");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QTime>("expected");
+        QTest::newRow("morning") << QTime(9, 15) << "03" << QTime(3, 15);
+        QTest::newRow("afternoon") << QTime(15, 15) << "04" << QTime(16, 15);
+        QTest::newRow("twelve in the morning is midnight") << QTime(9, 0) << "12" << QTime(0, 0);
+        QTest::newRow("twelve in the afternoon is noon") << QTime(13, 0) << "12" << QTime(12, 0);
+        QTest::newRow("minutes after the hour") << QTime(15, 0) << "0345" << QTime(15, 45);
+    }
+
+    void hourKeepsTheHalfOfTheDay()
+    {
+        QFETCH(QTime, start);
+        QFETCH(QString, typed);
+        QFETCH(QTime, expected);
+        make(DateTimePicker::Mode::Time);
+        picker->setValue(QDateTime(QDate(2002, 5, 16), start));
+        clickInto(0);
+        QTest::keyClicks(picker->field(), typed);
+        QCOMPARE(picker->Value()->time(), expected);
+        QCOMPARE(picker->Value()->date(), QDate(2002, 5, 16));
+    }
+
+    void arrowsStepTheFieldUnderTheCursor_data()
+    {
+        QTest::addColumn<bool>("date");
+        QTest::addColumn<QDateTime>("start");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QDateTime>("expected");
+        const QDate day(2002, 5, 16);
+        QTest::newRow("hour up past eleven") << false << QDateTime(day, QTime(11, 0)) << 0 << int(Qt::Key_Up)
+                                             << QDateTime(day, QTime(12, 0));
+        QTest::newRow("minute wraps alone") << false << QDateTime(day, QTime(10, 59)) << 1 << int(Qt::Key_Up)
+                                            << QDateTime(day, QTime(10, 0));
+        QTest::newRow("day wraps in its month") << true << QDateTime(QDate(2002, 2, 28), QTime(0, 0)) << 0
+                                                << int(Qt::Key_Up) << QDateTime(QDate(2002, 2, 1), QTime(0, 0));
+        QTest::newRow("month keeps the day valid") << true << QDateTime(QDate(2002, 1, 31), QTime(0, 0)) << 1
+                                                   << int(Qt::Key_Up) << QDateTime(QDate(2002, 2, 28), QTime(0, 0));
+        QTest::newRow("year stops at the earliest") << true << QDateTime(QDate(1601, 3, 1), QTime(0, 0)) << 2
+                                                    << int(Qt::Key_Down)
+                                                    << QDateTime(QDate(1601, 3, 1), QTime(0, 0));
+        QTest::newRow("year stops at the latest") << true << QDateTime(QDate(9999, 3, 1), QTime(0, 0)) << 2
+                                                  << int(Qt::Key_Up) << QDateTime(QDate(9999, 3, 1), QTime(0, 0));
+    }
+
+    void arrowsStepTheFieldUnderTheCursor()
+    {
+        QFETCH(bool, date);
+        QFETCH(QDateTime, start);
+        QFETCH(int, field);
+        QFETCH(int, key);
+        QFETCH(QDateTime, expected);
+        make(date ? DateTimePicker::Mode::Date : DateTimePicker::Mode::Time);
+        picker->setValue(start);
+        clickInto(field * 3 + 1);
+        QTest::keyClick(picker->field(), Qt::Key(key));
+        QCOMPARE(*picker->Value(), expected);
+    }
+
+    void calendarDropsDownAndPicks()
+    {
+        make(DateTimePicker::Mode::Date);
+        QVERIFY(picker->dropDownButton());
+        QTest::mouseClick(picker->dropDownButton(), Qt::LeftButton);
+        QCalendarWidget *calendar = picker->calendar();
+        QVERIFY(calendar);
+        QTRY_VERIFY(calendar->isVisible());
+        QCOMPARE(calendar->selectedDate(), QDate(2002, 5, 16));
+        // A date picked in the calendar becomes the value, the time of day kept.
+        Q_EMIT calendar->clicked(QDate(2002, 5, 20));
+        QTRY_VERIFY(!picker->calendar());
+        QCOMPARE(*picker->Value(), QDateTime(QDate(2002, 5, 20), QTime(0, 0)));
+    }
+
+    void timePickerHasNoCalendar()
+    {
+        make(DateTimePicker::Mode::Time);
+        QVERIFY(!picker->dropDownButton());
+    }
+};
+
+QTEST_MAIN(TestDateTimePicker)
+#include "tst_datetimepicker.moc"
