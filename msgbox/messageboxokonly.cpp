@@ -1,0 +1,73 @@
+#include "messageboxokonly.h"
+
+#include "frmmessageboxokonly.h"
+
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+namespace {
+
+void centreOnScreen(QWidget &window)
+{
+    const QScreen *screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize size = window.frameGeometry().size();
+    window.move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+}
+
+} // namespace
+
+MessageBoxOKOnly::MessageBoxOKOnly() = default;
+
+MessageBoxOKOnly::~MessageBoxOKOnly()
+{
+    delete m_box.data();
+}
+
+FrmMessageBoxOKOnly *MessageBoxOKOnly::box() const
+{
+    return m_box.data();
+}
+
+FrmMessageBoxOKOnly &MessageBoxOKOnly::load()
+{
+    if (!m_box) {
+        m_box = new FrmMessageBoxOKOnly;
+        // Once unloaded the box is gone for every caller, even while its
+        // deletion is still pending.
+        QObject::connect(m_box, &FrmMessageBoxOKOnly::unloaded, m_box, [this] { m_box.clear(); });
+    }
+    return *m_box;
+}
+
+void MessageBoxOKOnly::SetMessage(const QString &caption)
+{
+    load().lblwhatToshow->setText(caption);
+}
+
+void MessageBoxOKOnly::ShowModal()
+{
+    FrmMessageBoxOKOnly &box = load();
+    // Already up (asked again from inside its own modal loop): nothing to do.
+    if (box.isVisible())
+        return;
+
+    QPointer<FrmMessageBoxOKOnly> shown(&box);
+    QEventLoop loop;
+    QObject::connect(&box, &FrmMessageBoxOKOnly::unloaded, &loop, &QEventLoop::quit);
+    QObject::connect(&box, &QObject::destroyed, &loop, &QEventLoop::quit);
+
+    centreOnScreen(box);
+    box.show();
+    box.raise();
+    box.activateWindow();
+    loop.exec(QEventLoop::DialogExec);
+
+    // The caller continues with the box fully gone, controls and all.
+    if (shown && shown != m_box)
+        delete shown.data();
+}
