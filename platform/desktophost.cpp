@@ -57,6 +57,11 @@ void DesktopHost::DoEvents()
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+qint64 DesktopHost::MillisecondsElapsed() const
+{
+    return m_clock.elapsed();
+}
+
 void DesktopHost::End()
 {
     // Like the classic End: no further handler runs, nothing is unloaded.

@@ -2,14 +2,22 @@
 
 #include "host.h"
 
+#include <QElapsedTimer>
+
 class DesktopHost final : public Host
 {
 public:
+    DesktopHost() { m_clock.start(); }
+
     QString ProductName() const override;
     QString AppPath() const override;
     QString PathSeparator() const override;
     bool Dir(const QString &path) const override;
     void DoEvents() override;
+    qint64 MillisecondsElapsed() const override;
     [[noreturn]] void End() override;
     void StartProgram(WId window, const QString &file, const QString &directory) override;
+
+private:
+    QElapsedTimer m_clock;
 };

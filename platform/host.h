@@ -24,6 +24,8 @@ public:
 
     // Handles the pending events of the process's windows, then returns.
     virtual void DoEvents() = 0;
+    // A monotonic clock, for bounding waits.
+    virtual qint64 MillisecondsElapsed() const = 0;
     // Ends the process at once.  Only a fake returns from it.
     virtual void End() = 0;
 

@@ -43,6 +43,8 @@ public:
     QString PathSeparator() const override { return separator; }
     bool Dir(const QString &path) const override;
     void DoEvents() override;
+    // Each pump takes ten milliseconds of the fake clock.
+    qint64 MillisecondsElapsed() const override { return qint64(doEventsCalls) * 10; }
     void End() override;
     void StartProgram(WId window, const QString &file, const QString &directory) override;
 

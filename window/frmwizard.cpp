@@ -402,7 +402,10 @@ void FrmWizard::ChooseBanner()
         WebBrowser1->setVisible(true);
         Picture2->setVisible(false);
         WebBrowser1->Navigate(path);
-        while (WebBrowser1->Busy())
+        // A file that never finishes loading must not keep the window from
+        // ever showing: after a few seconds it shows with what the view has.
+        const qint64 deadline = m_host.MillisecondsElapsed() + BannerWaitMilliseconds;
+        while (WebBrowser1->Busy() && m_host.MillisecondsElapsed() < deadline)
             m_host.DoEvents();
     } else {
         WebBrowser1->setVisible(false);

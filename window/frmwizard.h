@@ -35,6 +35,8 @@ class FrmWizard : public QWidget, private StepMachine::Form
 {
     Q_OBJECT
 public:
+    static constexpr qint64 BannerWaitMilliseconds = 5000;
+
     FrmWizard(Host &host, SettingsStore &store, const RegionalFormats &formats, OkMessageBox &messageBox,
               QWidget *parent = nullptr);
     ~FrmWizard() override;
