@@ -1,5 +1,6 @@
 #include "frmwizard.h"
 
+#include "accessiblenames.h"
 #include "bannerview.h"
 #include "datetimepicker.h"
 #include "picturebox.h"
@@ -209,6 +210,13 @@ FrmWizard::FrmWizard(Host &host, SettingsStore &store, const RegionalFormats &fo
 
     for (QWidget *w : m_controls)
         w->installEventFilter(this);
+    AccessibleNames::apply(m_controls);
+    for (const IconHint &icon : IconHints) {
+        for (const char *member : {"(0)", "(4)"}) {
+            if (QWidget *w = control(QLatin1String(icon.array) + QLatin1String(member)))
+                w->setAccessibleName(AccessibleNames::fromHint(QString::fromLatin1(icon.hint)));
+        }
+    }
     // A pick by the user, with the mouse or the keyboard, raises the list's Click.
     connect(cmbDays, &QComboBox::activated, this, &FrmWizard::cmbDays_Click);
     connect(control<QCheckBox>(QStringLiteral("chkAutomaticScanYesOrNo")), &QCheckBox::stateChanged, this,

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+class QWidget;
+
+// Names for screen readers.  The window's buttons are pictures, its check
+// boxes have no text of their own and its pickers no caption, so each gets
+// the words a sighted user reads beside it; the button pictures also report
+// the button role.
+namespace AccessibleNames {
+
+void apply(const QHash<QString, QWidget *> &controls);
+
+// The name of an icon whose hint line reads " Vantorel Settings ...".
+QString fromHint(const QString &hint);
+
+} // namespace AccessibleNames
