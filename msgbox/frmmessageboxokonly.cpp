@@ -1,5 +1,6 @@
 #include "frmmessageboxokonly.h"
 
+#include "window/classicinput.h"
 #include "window/pictures.h"
 #include "window/textstyles.h"
 #include "window/twips.h"
@@ -38,18 +39,6 @@ template <typename Int> bool convert(double value, Int &target)
         return false;
     target = Int(rounded);
     return true;
-}
-
-qint16 classicButtons(Qt::MouseButtons buttons)
-{
-    return qint16((buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
-                  (buttons & Qt::MiddleButton ? 4 : 0));
-}
-
-qint16 classicShift(Qt::KeyboardModifiers modifiers)
-{
-    return qint16((modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
-                  (modifiers & Qt::AltModifier ? 4 : 0));
 }
 
 QLabel *makeImage(QWidget *window, const char *name, int left, int top, int width, int height,
@@ -259,8 +248,8 @@ void FrmMessageBoxOKOnly::paintEvent(QPaintEvent *)
 void FrmMessageBoxOKOnly::mouseMoveEvent(QMouseEvent *event)
 {
     const QPointF twips = event->position() * Twips::PerPixel;
-    Form_MouseMove(classicButtons(event->buttons()), classicShift(event->modifiers()), float(twips.x()),
-                   float(twips.y()));
+    Form_MouseMove(ClassicInput::buttons(event->buttons()), ClassicInput::shift(event->modifiers()),
+                   float(twips.x()), float(twips.y()));
 }
 
 void FrmMessageBoxOKOnly::closeEvent(QCloseEvent *event)
@@ -283,10 +272,10 @@ bool FrmMessageBoxOKOnly::eventFilter(QObject *watched, QEvent *event)
     const QPointF local = control->mapFromGlobal(mouse->globalPosition());
     const float X = float(local.x() * Twips::PerPixel);
     const float Y = float(local.y() * Twips::PerPixel);
-    const qint16 shift = classicShift(mouse->modifiers());
+    const qint16 shift = ClassicInput::shift(mouse->modifiers());
 
     if (type == QEvent::MouseMove) {
-        const qint16 buttons = classicButtons(mouse->buttons());
+        const qint16 buttons = ClassicInput::buttons(mouse->buttons());
         if (control == Image1)
             Image1_MouseMove(buttons, shift, X, Y);
         else if (control == ImgFormMove)
@@ -294,23 +283,17 @@ bool FrmMessageBoxOKOnly::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
 
-    const qint16 button = classicButtons(mouse->button());
+    const qint16 button = ClassicInput::buttons(mouse->button());
     if (type == QEvent::MouseButtonPress) {
         if (control == ImgFormMove)
             ImgFormMove_MouseDown(button, shift, X, Y);
-        if (mouse->button() == Qt::LeftButton)
-            m_pressed = watched;
+        m_clicks.feed(watched, mouse);
         return false;
     }
 
     if (control == ImgFormMove)
         ImgFormMove_MouseUp(button, shift, X, Y);
-    // A click is a left press and a left release on the same control.
-    if (mouse->button() != Qt::LeftButton)
-        return false;
-    const bool clicked = m_pressed == watched && control->rect().contains(mouse->position().toPoint());
-    m_pressed = nullptr;
-    if (clicked && control == Image2)
+    if (m_clicks.feed(watched, mouse) && control == Image2)
         Image2_Click();
     return false;
 }

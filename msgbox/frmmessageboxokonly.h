@@ -9,6 +9,8 @@
 // window.  OK unloads the box: it hides and deletes itself, controls and
 // all; MessageBoxOKOnly builds a new one for the next message.
 
+#include "window/classicinput.h"
+
 #include <QPixmap>
 #include <QRegion>
 #include <QWidget>
@@ -65,7 +67,7 @@ protected:
 
 private:
     QPixmap m_background;
-    QObject *m_pressed = nullptr;
+    ClassicInput::ClickTracker m_clicks;
     bool m_unloading = false;
 
     bool IsDragging = false;

@@ -61,7 +61,8 @@ private Q_SLOTS:
         QFETCH(bool, date);
         QFETCH(QDateTime, value);
         QFETCH(QString, text);
-        QCOMPARE(PickerField::textOf(date ? PickerField::Format::Date : PickerField::Format::Time, value), text);
+        QCOMPARE(PickerField::textOf(date ? PickerField::Format::Date : PickerField::Format::Time, value),
+                 text);
     }
 
     void startsWithItsStartValue()
@@ -138,19 +139,22 @@ private Q_SLOTS:
         QTest::addColumn<int>("key");
         QTest::addColumn<QDateTime>("expected");
         const QDate day(2002, 5, 16);
-        QTest::newRow("hour up past eleven") << false << QDateTime(day, QTime(11, 0)) << 0 << int(Qt::Key_Up)
-                                             << QDateTime(day, QTime(12, 0));
-        QTest::newRow("minute wraps alone") << false << QDateTime(day, QTime(10, 59)) << 1 << int(Qt::Key_Up)
-                                            << QDateTime(day, QTime(10, 0));
-        QTest::newRow("day wraps in its month") << true << QDateTime(QDate(2002, 2, 28), QTime(0, 0)) << 0
-                                                << int(Qt::Key_Up) << QDateTime(QDate(2002, 2, 1), QTime(0, 0));
-        QTest::newRow("month keeps the day valid") << true << QDateTime(QDate(2002, 1, 31), QTime(0, 0)) << 1
-                                                   << int(Qt::Key_Up) << QDateTime(QDate(2002, 2, 28), QTime(0, 0));
-        QTest::newRow("year stops at the earliest") << true << QDateTime(QDate(1601, 3, 1), QTime(0, 0)) << 2
-                                                    << int(Qt::Key_Down)
-                                                    << QDateTime(QDate(1601, 3, 1), QTime(0, 0));
-        QTest::newRow("year stops at the latest") << true << QDateTime(QDate(9999, 3, 1), QTime(0, 0)) << 2
-                                                  << int(Qt::Key_Up) << QDateTime(QDate(9999, 3, 1), QTime(0, 0));
+        QTest::newRow("hour up past eleven")
+            << false << QDateTime(day, QTime(11, 0)) << 0 << int(Qt::Key_Up) << QDateTime(day, QTime(12, 0));
+        QTest::newRow("minute wraps alone")
+            << false << QDateTime(day, QTime(10, 59)) << 1 << int(Qt::Key_Up) << QDateTime(day, QTime(10, 0));
+        QTest::newRow("day wraps in its month")
+            << true << QDateTime(QDate(2002, 2, 28), QTime(0, 0)) << 0 << int(Qt::Key_Up)
+            << QDateTime(QDate(2002, 2, 1), QTime(0, 0));
+        QTest::newRow("month keeps the day valid")
+            << true << QDateTime(QDate(2002, 1, 31), QTime(0, 0)) << 1 << int(Qt::Key_Up)
+            << QDateTime(QDate(2002, 2, 28), QTime(0, 0));
+        QTest::newRow("year stops at the earliest")
+            << true << QDateTime(QDate(1601, 3, 1), QTime(0, 0)) << 2 << int(Qt::Key_Down)
+            << QDateTime(QDate(1601, 3, 1), QTime(0, 0));
+        QTest::newRow("year stops at the latest")
+            << true << QDateTime(QDate(9999, 3, 1), QTime(0, 0)) << 2 << int(Qt::Key_Up)
+            << QDateTime(QDate(9999, 3, 1), QTime(0, 0));
     }
 
     void arrowsStepTheFieldUnderTheCursor()

@@ -7,28 +7,14 @@
 #include <QComboBox>
 #include <QLabel>
 
-class TestFrmWizard : public QObject
+class TestFrmWizard : public WizardTestCase
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<WizardFixture> f;
-
     QString hint() const { return f->control<QLabel>("Label6(0)")->text(); }
 
 private Q_SLOTS:
-    void init()
-    {
-        f = std::make_unique<WizardFixture>();
-        QVERIFY(f->start());
-    }
-
-    void cleanup()
-    {
-        f.reset();
-        QVERIFY(noWindowLeftOpen());
-    }
-
     void windowAsDefined()
     {
         QCOMPARE(f->wizard->windowTitle(), QStringLiteral("Vantorel Wizard"));

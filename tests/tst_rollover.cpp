@@ -10,31 +10,17 @@ const QColor White(255, 255, 255);
 const QColor BackBlue(46, 118, 199);
 } // namespace
 
-class TestRollover : public QObject
+class TestRollover : public WizardTestCase
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<WizardFixture> f;
-
     QString hint() const { return f->control<QLabel>("Label6(0)")->text(); }
     QColor backColour() const { return f->control("lblback")->palette().color(QPalette::WindowText); }
     bool shown(const char *name) const { return f->control(name)->isVisible(); }
     void moveTo(QPoint at) { QTest::mouseMove(f->wizard.get(), at); }
 
 private Q_SLOTS:
-    void init()
-    {
-        f = std::make_unique<WizardFixture>();
-        QVERIFY(f->start());
-    }
-
-    void cleanup()
-    {
-        f.reset();
-        QVERIFY(noWindowLeftOpen());
-    }
-
     void firstShowsAtRest()
     {
         QCOMPARE(hint(), WelcomeHint);

@@ -12,13 +12,11 @@ const QDateTime Christmas(QDate(2026, 12, 24), QTime(0, 0));
 const QDateTime HalfPastThree(QDate(2002, 5, 16), QTime(15, 30, 0));
 } // namespace
 
-class TestSchedulePage : public QObject
+class TestSchedulePage : public WizardTestCase
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<WizardFixture> f;
-
     QCheckBox *automaticScan() const { return f->control<QCheckBox>("chkAutomaticScanYesOrNo"); }
     QComboBox *days() const { return f->control<QComboBox>("cmbDays"); }
     DateTimePicker *datePicker() const { return f->control<DateTimePicker>("dtpScheduleDate"); }
@@ -52,18 +50,6 @@ private:
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        f = std::make_unique<WizardFixture>();
-        QVERIFY(f->start());
-    }
-
-    void cleanup()
-    {
-        f.reset();
-        QVERIFY(noWindowLeftOpen());
-    }
-
     void rowAsDefinedBeforeTheFirstVisit()
     {
         QCOMPARE(days()->currentIndex(), -1);

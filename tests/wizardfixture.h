@@ -91,3 +91,16 @@ inline bool noWindowLeftOpen()
     }
     return true;
 }
+
+// The base of the window tests: a fresh wizard for every test function, and
+// no window left open after it.
+class WizardTestCase : public QObject
+{
+    Q_OBJECT
+protected:
+    std::unique_ptr<WizardFixture> f;
+
+protected Q_SLOTS:
+    void init();
+    void cleanup();
+};

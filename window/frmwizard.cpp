@@ -2,6 +2,7 @@
 
 #include "accessiblenames.h"
 #include "bannerview.h"
+#include "classicinput.h"
 #include "datetimepicker.h"
 #include "picturebox.h"
 #include "platform/host.h"
@@ -88,18 +89,6 @@ bool isWindowed(ControlKind kind)
     default:
         return true;
     }
-}
-
-qint16 classicButtons(Qt::MouseButtons buttons)
-{
-    return qint16((buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
-                  (buttons & Qt::MiddleButton ? 4 : 0));
-}
-
-qint16 classicShift(Qt::KeyboardModifiers modifiers)
-{
-    return qint16((modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
-                  (modifiers & Qt::AltModifier ? 4 : 0));
 }
 
 QWidget *createControl(const ControlDef &def, QWidget *parent, qreal pixelRatio)
@@ -308,8 +297,8 @@ void FrmWizard::paintEvent(QPaintEvent *)
 void FrmWizard::mouseMoveEvent(QMouseEvent *event)
 {
     const QPointF twips = event->position() * Twips::PerPixel;
-    Form_MouseMove(classicButtons(event->buttons()), classicShift(event->modifiers()), float(twips.x()),
-                   float(twips.y()));
+    Form_MouseMove(ClassicInput::buttons(event->buttons()), ClassicInput::shift(event->modifiers()),
+                   float(twips.x()), float(twips.y()));
 }
 
 void FrmWizard::closeEvent(QCloseEvent *event)
@@ -328,11 +317,10 @@ bool FrmWizard::eventFilter(QObject *watched, QEvent *event)
         return QWidget::eventFilter(watched, event);
 
     auto *mouse = static_cast<QMouseEvent *>(event);
-    auto *w = static_cast<QWidget *>(watched);
     const auto binding = m_bindings.constFind(WizardDefinition::arrayName(watched->objectName()));
     const QPointF twips = mouse->position() * Twips::PerPixel;
-    const qint16 button = classicButtons(mouse->buttons());
-    const qint16 shift = classicShift(mouse->modifiers());
+    const qint16 button = ClassicInput::buttons(mouse->buttons());
+    const qint16 shift = ClassicInput::shift(mouse->modifiers());
 
     if (type == QEvent::MouseMove) {
         if (binding == m_bindings.constEnd())
@@ -344,16 +332,7 @@ bool FrmWizard::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
 
-    // A click is a left press and a left release on the same control.
-    if (mouse->button() != Qt::LeftButton)
-        return false;
-    if (type == QEvent::MouseButtonPress) {
-        m_pressed = watched;
-        return false;
-    }
-    const bool clicked = m_pressed == watched && w->rect().contains(mouse->position().toPoint());
-    m_pressed = nullptr;
-    if (clicked && binding != m_bindings.constEnd() && binding->click)
+    if (m_clicks.feed(watched, mouse) && binding != m_bindings.constEnd() && binding->click)
         (this->*binding->click)(1, shift, float(twips.x()), float(twips.y()));
     return false;
 }
@@ -361,17 +340,7 @@ bool FrmWizard::eventFilter(QObject *watched, QEvent *event)
 qint16 FrmWizard::CheckBoxValue(std::string_view checkBox) const
 {
     const auto *box = control<QCheckBox>(QString::fromLatin1(checkBox.data(), qsizetype(checkBox.size())));
-    if (!box)
-        return 0;
-    switch (box->checkState()) {
-    case Qt::Unchecked:
-        return 0;
-    case Qt::Checked:
-        return 1;
-    case Qt::PartiallyChecked:
-        return 2;
-    }
-    return 0;
+    return box ? ClassicInput::value(box) : 0;
 }
 
 void FrmWizard::SetPanelVisible(std::string_view panel, bool visible)

@@ -11,6 +11,7 @@
 // end, file test, regional formats) comes in through the constructor, so a
 // test can hand in fakes that record what they were asked.
 
+#include "classicinput.h"
 #include "wizard/handoff.h"
 #include "wizard/schedulepage.h"
 #include "wizard/stepmachine.h"
@@ -97,7 +98,7 @@ private:
     HandOff m_handOff;
     const QHash<QString, QWidget *> m_controls;
     const QHash<QString, Binding> m_bindings; // by control-array name
-    QObject *m_pressed = nullptr;
+    ClassicInput::ClickTracker m_clicks;
     QPixmap m_background;
 
     // The controls that the handlers change.

@@ -4,6 +4,7 @@
 #include "platform/regionalformats.h"
 #include "settingskeys.h"
 #include "usersettings.h"
+#include "window/classicinput.h"
 #include "window/datetimepicker.h"
 #include "window/twips.h"
 
@@ -13,19 +14,6 @@
 #include <limits>
 
 namespace {
-
-qint16 Value(const QCheckBox *box)
-{
-    switch (box->checkState()) {
-    case Qt::Unchecked:
-        return 0;
-    case Qt::Checked:
-        return 1;
-    case Qt::PartiallyChecked:
-        return 2;
-    }
-    return 0;
-}
 
 // B follows A in the row, 50 twips after A's right edge as A is now.
 void PlaceAfter(QWidget *b, const QWidget *a)
@@ -53,7 +41,7 @@ void SchedulePage::chkAutomaticScanYesOrNo_Click()
 {
     // The day list is not looked at: the date picker is enabled even while
     // the weekday layout hides it.
-    const bool on = Value(m_c.chkAutomaticScanYesOrNo) == 1;
+    const bool on = ClassicInput::value(m_c.chkAutomaticScanYesOrNo) == 1;
     m_c.cmbDays->setEnabled(on);
     m_c.dtpScheduleDate->setEnabled(on);
     m_c.dtpScheduleTime->setEnabled(on);
@@ -87,7 +75,7 @@ void SchedulePage::cmbDays_Click()
 
 void SchedulePage::SaveScheduleSettings()
 {
-    const qint16 automaticScan = Value(m_c.chkAutomaticScanYesOrNo);
+    const qint16 automaticScan = ClassicInput::value(m_c.chkAutomaticScanYesOrNo);
     if (m_c.cmbDays->currentIndex() == Dated && automaticScan == 1) {
         // The date is checked first: with both empty only its message shows.
         if (!m_c.dtpScheduleDate->Value()) {
