@@ -5,8 +5,9 @@ set -euo pipefail
 
 packages=(cmake g++ make qt6-base-dev fonts-liberation2 fonts-dejavu-core)
 if [ "${1:-run}" = test ]; then
-    # Real-window checks and screenshots run under a virtual X server.
-    packages+=(xvfb xauth x11-utils)
+    # The end-to-end tests drive the real program under a virtual X server
+    # with a window manager.
+    packages+=(xvfb xauth x11-utils openbox xdotool)
 fi
 
 missing=()

@@ -1,0 +1,149 @@
+#include "xsession.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QThread>
+
+namespace {
+
+QProcessEnvironment displayEnvironment(const QString &display)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display);
+    return env;
+}
+
+void stop(QProcess *process)
+{
+    if (process && process->state() != QProcess::NotRunning) {
+        process->terminate();
+        if (!process->waitForFinished(3000)) {
+            process->kill();
+            process->waitForFinished(3000);
+        }
+    }
+}
+
+} // namespace
+
+XSession::XSession() = default;
+
+XSession::~XSession()
+{
+    stop(m_windowManager.get());
+    stop(m_server.get());
+}
+
+bool XSession::start()
+{
+    for (int number = 70; number < 100 && !m_server; ++number) {
+        if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number))
+            || QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)))
+            continue;
+        auto server = std::make_unique<QProcess>();
+        server->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        const QString display = QStringLiteral(":%1").arg(number);
+        server->start(QStringLiteral("Xvfb"), {display, QStringLiteral("-screen"), QStringLiteral("0"),
+                                               QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                                               QStringLiteral("tcp")});
+        if (!server->waitForStarted(5000))
+            return false;
+        const QDeadlineTimer deadline(10000);
+        while (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)) && !deadline.hasExpired()
+               && server->state() == QProcess::Running)
+            QThread::msleep(20);
+        if (server->state() != QProcess::Running)
+            continue; // someone else took the number meanwhile
+        m_display = display;
+        m_server = std::move(server);
+    }
+    if (!m_server)
+        return false;
+
+    m_windowManager = std::make_unique<QProcess>();
+    m_windowManager->setProcessEnvironment(displayEnvironment(m_display));
+    m_windowManager->setStandardOutputFile(QProcess::nullDevice());
+    m_windowManager->setStandardErrorFile(QProcess::nullDevice());
+    m_windowManager->start(QStringLiteral("openbox"), {});
+    if (!m_windowManager->waitForStarted(5000))
+        return false;
+    // The window manager is up once it has announced itself on the root window.
+    const QDeadlineTimer deadline(10000);
+    while (!deadline.hasExpired()) {
+        QProcess probe;
+        probe.setProcessEnvironment(displayEnvironment(m_display));
+        probe.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+        probe.waitForFinished(3000);
+        if (probe.readAllStandardOutput().contains("window id"))
+            return true;
+        QThread::msleep(50);
+    }
+    return false;
+}
+
+QString XSession::xdotool(const QStringList &arguments, int timeoutMs) const
+{
+    QProcess process;
+    process.setProcessEnvironment(displayEnvironment(m_display));
+    process.start(QStringLiteral("xdotool"), arguments);
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return {};
+    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+}
+
+QString XSession::waitForWindow(const QString &title, int timeoutMs) const
+{
+    const QString found = xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                                   QStringLiteral("--name"), QLatin1Char('^') + title + QLatin1Char('$')},
+                                  timeoutMs);
+    return found.section(QLatin1Char('\n'), 0, 0);
+}
+
+QPoint XSession::windowOrigin(const QString &window) const
+{
+    // xwininfo, not xdotool: under a reparenting window manager xdotool
+    // counts the frame's offset twice.
+    QProcess process;
+    process.setProcessEnvironment(displayEnvironment(m_display));
+    process.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
+    process.waitForFinished(5000);
+    QPoint origin;
+    for (const QString &line : QString::fromLocal8Bit(process.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        const QString field = line.trimmed();
+        if (field.startsWith(QLatin1String("Absolute upper-left X:")))
+            origin.setX(field.section(QLatin1Char(':'), 1).trimmed().toInt());
+        else if (field.startsWith(QLatin1String("Absolute upper-left Y:")))
+            origin.setY(field.section(QLatin1Char(':'), 1).trimmed().toInt());
+    }
+    return origin;
+}
+
+void XSession::moveTo(QPoint screenPoint) const
+{
+    // xdotool's --sync waits for the pointer to move, which it never does
+    // when it is already there.
+    if (screenPoint == m_pointer)
+        return;
+    m_pointer = screenPoint;
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(screenPoint.x()),
+             QString::number(screenPoint.y())});
+    // Let the program see the move before anything else happens.
+    QThread::msleep(60);
+}
+
+void XSession::click() const
+{
+    xdotool({QStringLiteral("click"), QStringLiteral("1")});
+    QThread::msleep(120);
+}
+
+void XSession::key(const QStringList &keys) const
+{
+    xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60")} + keys);
+    QThread::msleep(120);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QPoint>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+// A real X display for the end-to-end tests: Xvfb on a free display number
+// with a window manager, driven with xdotool as a user drives the mouse and
+// the keyboard.
+class XSession
+{
+public:
+    XSession();
+    ~XSession();
+    XSession(const XSession &) = delete;
+    XSession &operator=(const XSession &) = delete;
+
+    bool start();
+    QString display() const { return m_display; }
+
+    // xdotool's output, or an empty string when it failed or timed out.
+    QString xdotool(const QStringList &arguments, int timeoutMs = 10000) const;
+
+    // The first visible window with this title, waiting for it to show.
+    QString waitForWindow(const QString &title, int timeoutMs = 10000) const;
+    QPoint windowOrigin(const QString &window) const;
+
+    void moveTo(QPoint screenPoint) const;
+    void click() const;
+    void key(const QStringList &keys) const;
+
+private:
+    QString m_display;
+    std::unique_ptr<QProcess> m_server;
+    std::unique_ptr<QProcess> m_windowManager;
+    mutable QPoint m_pointer{-1, -1};
+};
