@@ -1,0 +1,358 @@
+// Starts a program on the X display in DISPLAY and times it from the outside.
+//
+//   xprobe start  --title T [options] -- program [args...]
+//   xprobe finish --title T [options] -- program [args...]
+//
+// Both print one line of key=value pairs on stdout:
+//   map_us    fork to the MapNotify of the top-level window titled T
+//   paint_us  fork to the first damage of that window (its first drawing)
+//   hwm_kb    VmHWM of the process (start: after --settle-ms; finish: just
+//             before the last click)
+//   exit_us   (finish only) last button release sent to the process reaped
+//
+// "finish" walks the wizard to its end: --clicks times it moves the pointer
+// onto the window background, then onto the button, and clicks; the click
+// happens on release, which is what is timed for the last one.
+//
+// Events are watched, never polled: the map arrives through
+// SubstructureNotify on the root window (the display has no window manager),
+// the first drawing through a Damage object made when the window is created,
+// before the program can have drawn into it.
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <poll.h>
+#include <string>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+pid_t g_child = -1;
+
+[[noreturn]] void fail(const char *what)
+{
+    std::fprintf(stderr, "xprobe: %s\n", what);
+    if (g_child > 0) {
+        kill(g_child, SIGKILL);
+        waitpid(g_child, nullptr, 0);
+    }
+    std::exit(2);
+}
+
+void onSignal(int sig)
+{
+    if (g_child > 0) {
+        kill(g_child, SIGKILL);
+        waitpid(g_child, nullptr, 0);
+    }
+    signal(sig, SIG_DFL);
+    raise(sig);
+}
+
+long long nowUs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return ts.tv_sec * 1000000LL + ts.tv_nsec / 1000;
+}
+
+void sleepMs(int ms)
+{
+    timespec ts{ms / 1000, (ms % 1000) * 1000000L};
+    while (nanosleep(&ts, &ts) != 0 && errno == EINTR) {
+    }
+}
+
+long readHwmKb(pid_t pid)
+{
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/%d/status", int(pid));
+    FILE *f = std::fopen(path, "r");
+    if (!f)
+        return -1;
+    char line[256];
+    long kb = -1;
+    while (std::fgets(line, sizeof line, f)) {
+        if (std::strncmp(line, "VmHWM:", 6) == 0) {
+            kb = std::strtol(line + 6, nullptr, 10);
+            break;
+        }
+    }
+    std::fclose(f);
+    return kb;
+}
+
+std::string windowTitle(Display *dpy, Window w)
+{
+    static const Atom netWmName = XInternAtom(dpy, "_NET_WM_NAME", False);
+    static const Atom utf8 = XInternAtom(dpy, "UTF8_STRING", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char *data = nullptr;
+    std::string title;
+    if (XGetWindowProperty(dpy, w, netWmName, 0, 1024, False, utf8, &type, &format, &count, &after, &data) ==
+            Success &&
+        data) {
+        title.assign(reinterpret_cast<char *>(data), count);
+        XFree(data);
+        if (!title.empty())
+            return title;
+    }
+    char *name = nullptr;
+    if (XFetchName(dpy, w, &name) && name) {
+        title = name;
+        XFree(name);
+    }
+    return title;
+}
+
+struct Options
+{
+    bool finish = false;
+    std::string title;
+    int settleMs = 500;
+    int timeoutMs = 20000;
+    int clicks = 8;
+    int stepMs = 60;  // between pointer moves, press and release
+    int pageMs = 250; // after a click, for the page to change and draw
+    int restX = 300, restY = 505;
+    int buttonX = 567, buttonY = 506;
+    char **argv = nullptr;
+};
+
+bool parsePoint(const char *text, int &x, int &y)
+{
+    return std::sscanf(text, "%d,%d", &x, &y) == 2;
+}
+
+Options parse(int argc, char **argv)
+{
+    Options o;
+    if (argc < 2)
+        fail("usage: xprobe start|finish --title T [options] -- program [args...]");
+    const std::string mode = argv[1];
+    if (mode == "finish")
+        o.finish = true;
+    else if (mode != "start")
+        fail("the mode is start or finish");
+    for (int i = 2; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&]() -> const char * {
+            if (i + 1 >= argc)
+                fail("an option lacks its value");
+            return argv[++i];
+        };
+        if (a == "--") {
+            o.argv = argv + i + 1;
+            break;
+        }
+        if (a == "--title")
+            o.title = value();
+        else if (a == "--settle-ms")
+            o.settleMs = std::atoi(value());
+        else if (a == "--timeout-ms")
+            o.timeoutMs = std::atoi(value());
+        else if (a == "--clicks")
+            o.clicks = std::atoi(value());
+        else if (a == "--rest") {
+            if (!parsePoint(value(), o.restX, o.restY))
+                fail("--rest takes X,Y");
+        } else if (a == "--button") {
+            if (!parsePoint(value(), o.buttonX, o.buttonY))
+                fail("--button takes X,Y");
+        } else
+            fail(("unknown option " + a).c_str());
+    }
+    if (o.title.empty() || !o.argv || !o.argv[0])
+        fail("a --title and a program after -- are needed");
+    return o;
+}
+
+// Non-blocking check: true once the child has ended (and is reaped).
+bool childEnded(int *status)
+{
+    const pid_t r = waitpid(g_child, status, WNOHANG);
+    return r == g_child;
+}
+
+struct Probe
+{
+    Display *dpy = nullptr;
+    Window root = 0;
+    int damageEvent = 0;
+    Window window = 0;
+    long long mapAt = -1;
+    long long paintAt = -1;
+    std::vector<std::pair<Window, Damage>> damages;
+};
+
+// Handles every queued event; records the map and the first drawing of the
+// window titled `title`.
+void drain(Probe &p, const std::string &title)
+{
+    while (XPending(p.dpy)) {
+        XEvent ev;
+        XNextEvent(p.dpy, &ev);
+        const long long at = nowUs();
+        if (ev.type == CreateNotify && ev.xcreatewindow.parent == p.root) {
+            const Damage d = XDamageCreate(p.dpy, ev.xcreatewindow.window, XDamageReportNonEmpty);
+            p.damages.emplace_back(ev.xcreatewindow.window, d);
+        } else if (ev.type == MapNotify && p.window == 0 && ev.xmap.event == p.root) {
+            if (windowTitle(p.dpy, ev.xmap.window) == title) {
+                p.window = ev.xmap.window;
+                p.mapAt = at;
+            }
+        } else if (ev.type == p.damageEvent + XDamageNotify) {
+            // The server sends the map before any drawing into the window.
+            const auto *de = reinterpret_cast<XDamageNotifyEvent *>(&ev);
+            if (p.paintAt < 0 && p.window != 0 && de->drawable == p.window)
+                p.paintAt = at;
+        }
+    }
+}
+
+void movePointer(Probe &p, int x, int y)
+{
+    int rx = 0, ry = 0;
+    Window child = 0;
+    XTranslateCoordinates(p.dpy, p.window, p.root, x, y, &rx, &ry, &child);
+    XTestFakeMotionEvent(p.dpy, DefaultScreen(p.dpy), rx, ry, CurrentTime);
+    XSync(p.dpy, False);
+}
+
+void button(Probe &p, bool down)
+{
+    XTestFakeButtonEvent(p.dpy, 1, down ? True : False, CurrentTime);
+    XFlush(p.dpy);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const Options o = parse(argc, argv);
+
+    Probe p;
+    p.dpy = XOpenDisplay(nullptr);
+    if (!p.dpy)
+        fail("cannot open the display");
+    fcntl(ConnectionNumber(p.dpy), F_SETFD, FD_CLOEXEC);
+    int damageError = 0;
+    if (!XDamageQueryExtension(p.dpy, &p.damageEvent, &damageError))
+        fail("the display has no DAMAGE extension");
+    int xtestEvent = 0, xtestError = 0, major = 0, minor = 0;
+    if (!XTestQueryExtension(p.dpy, &xtestEvent, &xtestError, &major, &minor))
+        fail("the display has no XTEST extension");
+    p.root = DefaultRootWindow(p.dpy);
+    XSelectInput(p.dpy, p.root, SubstructureNotifyMask);
+    // The pointer starts in a corner, away from where the window will be.
+    XTestFakeMotionEvent(p.dpy, DefaultScreen(p.dpy), 0, 0, CurrentTime);
+    XSync(p.dpy, False);
+
+    signal(SIGTERM, onSignal);
+    signal(SIGINT, onSignal);
+    signal(SIGHUP, onSignal);
+    sigset_t chld;
+    sigemptyset(&chld);
+    sigaddset(&chld, SIGCHLD);
+    sigprocmask(SIG_BLOCK, &chld, nullptr);
+
+    const pid_t parent = getpid();
+    const long long started = nowUs();
+    g_child = fork();
+    if (g_child < 0)
+        fail("fork failed");
+    if (g_child == 0) {
+        // Ends with the probe, whatever ends the probe.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent)
+            _exit(127);
+        sigprocmask(SIG_UNBLOCK, &chld, nullptr);
+        execvp(o.argv[0], o.argv);
+        _exit(127);
+    }
+
+    // Until mapped and drawn.
+    int status = 0;
+    const long long deadline = started + o.timeoutMs * 1000LL;
+    pollfd pfd{ConnectionNumber(p.dpy), POLLIN, 0};
+    while (p.mapAt < 0 || p.paintAt < 0) {
+        drain(p, o.title);
+        if (p.mapAt >= 0 && p.paintAt >= 0)
+            break;
+        if (childEnded(&status)) {
+            g_child = -1;
+            fail("the program ended before its window was mapped and drawn");
+        }
+        if (nowUs() > deadline)
+            fail("the window was not mapped and drawn in time");
+        poll(&pfd, 1, 5);
+    }
+
+    std::printf("map_us=%lld paint_us=%lld", p.mapAt - started, p.paintAt - started);
+
+    if (!o.finish) {
+        sleepMs(o.settleMs);
+        drain(p, o.title);
+        if (childEnded(&status)) {
+            g_child = -1;
+            fail("the program ended on its own");
+        }
+        std::printf(" hwm_kb=%ld\n", readHwmKb(g_child));
+        std::fflush(stdout);
+        kill(g_child, SIGTERM);
+        waitpid(g_child, &status, 0);
+        return 0;
+    }
+
+    sleepMs(o.settleMs);
+    for (int click = 1; click <= o.clicks; ++click) {
+        drain(p, o.title);
+        if (childEnded(&status)) {
+            g_child = -1;
+            fail("the program ended before the last click");
+        }
+        movePointer(p, o.restX, o.restY);
+        sleepMs(o.stepMs);
+        movePointer(p, o.buttonX, o.buttonY);
+        sleepMs(o.stepMs);
+        button(p, true);
+        sleepMs(o.stepMs);
+        if (click < o.clicks) {
+            button(p, false);
+            sleepMs(o.pageMs);
+            continue;
+        }
+        const long hwm = readHwmKb(g_child);
+        XSync(p.dpy, False);
+        const long long releasedAt = nowUs();
+        button(p, false);
+        const timespec limit{o.timeoutMs / 1000, (o.timeoutMs % 1000) * 1000000L};
+        siginfo_t info{};
+        while (!childEnded(&status)) {
+            if (sigtimedwait(&chld, &info, &limit) < 0 && errno == EAGAIN)
+                fail("the program did not end after the last click");
+        }
+        const long long endedAt = nowUs();
+        g_child = -1;
+        std::printf(" hwm_kb=%ld exit_us=%lld status=%d\n", hwm, endedAt - releasedAt,
+                    WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
+        return 0;
+    }
+    fail("no click was asked for");
+}
