@@ -11,7 +11,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral(VANTOREL_PRODUCT_NAME));
-    QApplication::setApplicationVersion(QStringLiteral(VANTOREL_VERSION));
+    QApplication::setApplicationVersion(QStringLiteral(VANTOREL_VERSION_SHOWN));
     QGuiApplication::setDesktopFileName(QStringLiteral(VANTOREL_INTERNAL_NAME));
 
     DesktopHost host;

@@ -176,6 +176,33 @@ private Q_SLOTS:
         QVERIFY(f->store.writes().isEmpty());
     }
 
+    void tabVisitsTheCheckBoxesOfAPanelInItsOrder_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("shields") << 1
+                                 << QStringList{"PicIESheilds", "chkIEHijackSheild",
+                                                "chkIETrackingCookieShiled", "chkIEFavSheild"};
+        QTest::newRow("options") << 5
+                                 << QStringList{"PicSpySettings", "chkAutomaticUpdate", "chkVeiwNews",
+                                                "chkDisableSplashScreen", "chkRunAtStartup"};
+    }
+
+    void tabVisitsTheCheckBoxesOfAPanelInItsOrder()
+    {
+        QFETCH(int, step);
+        QFETCH(QStringList, order);
+        for (int i = 0; i < step; ++i)
+            f->next();
+        f->wizard->activateWindow();
+        f->wizard->control(order.first())->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), f->wizard->control(order.first()));
+        for (const QString &next : order.mid(1)) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), next);
+        }
+    }
+
     void handPointerOverTheOptionCheckBoxes()
     {
         for (const char *name :

@@ -115,7 +115,8 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(ran.exists() && ran.size() > 0, 5000);
         QTest::qWait(200);
         QVERIFY(ran.open(QIODevice::ReadOnly));
-        const QStringList lines = QString::fromLocal8Bit(ran.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QStringList lines =
+            QString::fromLocal8Bit(ran.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 2);
         QCOMPARE(QDir(lines[0]).canonicalPath(), QDir(programFolder()).canonicalPath());
         QCOMPARE(lines[1], QStringLiteral("0"));
@@ -203,8 +204,8 @@ private Q_SLOTS:
                                             QStringLiteral("--name"), QStringLiteral("^Form1$")})
                                      .isEmpty(),
                                  5000);
-        QVERIFY(!QFile::exists(config->path() + QStringLiteral("/Vantorel/Vantorel.ini"))
-                || value("chkAutomaticScanYesOrNo").isEmpty());
+        QVERIFY(!QFile::exists(config->path() + QStringLiteral("/Vantorel/Vantorel.ini")) ||
+                value("chkAutomaticScanYesOrNo").isEmpty());
 
         // Fill the date: from the day list, Tab to the date picker and tick it with the space bar.
         x.key({QStringLiteral("Tab"), QStringLiteral("space")});

@@ -37,20 +37,20 @@ XSession::~XSession()
 bool XSession::start()
 {
     for (int number = 70; number < 100 && !m_server; ++number) {
-        if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number))
-            || QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)))
+        if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)) ||
+            QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)))
             continue;
         auto server = std::make_unique<QProcess>();
         server->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         const QString display = QStringLiteral(":%1").arg(number);
-        server->start(QStringLiteral("Xvfb"), {display, QStringLiteral("-screen"), QStringLiteral("0"),
-                                               QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                                               QStringLiteral("tcp")});
+        server->start(QStringLiteral("Xvfb"),
+                      {display, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1024x768x24"),
+                       QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         if (!server->waitForStarted(5000))
             return false;
         const QDeadlineTimer deadline(10000);
-        while (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)) && !deadline.hasExpired()
-               && server->state() == QProcess::Running)
+        while (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)) && !deadline.hasExpired() &&
+               server->state() == QProcess::Running)
             QThread::msleep(20);
         if (server->state() != QProcess::Running)
             continue; // someone else took the number meanwhile
@@ -72,7 +72,8 @@ bool XSession::start()
     while (!deadline.hasExpired()) {
         QProcess probe;
         probe.setProcessEnvironment(displayEnvironment(m_display));
-        probe.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+        probe.start(QStringLiteral("xprop"),
+                    {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
         probe.waitForFinished(3000);
         if (probe.readAllStandardOutput().contains("window id"))
             return true;
@@ -98,9 +99,10 @@ QString XSession::xdotool(const QStringList &arguments, int timeoutMs) const
 
 QString XSession::waitForWindow(const QString &title, int timeoutMs) const
 {
-    const QString found = xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                                   QStringLiteral("--name"), QLatin1Char('^') + title + QLatin1Char('$')},
-                                  timeoutMs);
+    const QString found =
+        xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                 QStringLiteral("--name"), QLatin1Char('^') + title + QLatin1Char('$')},
+                timeoutMs);
     return found.section(QLatin1Char('\n'), 0, 0);
 }
 
@@ -113,7 +115,8 @@ QPoint XSession::windowOrigin(const QString &window) const
     process.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
     process.waitForFinished(5000);
     QPoint origin;
-    for (const QString &line : QString::fromLocal8Bit(process.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+    for (const QString &line :
+         QString::fromLocal8Bit(process.readAllStandardOutput()).split(QLatin1Char('\n'))) {
         const QString field = line.trimmed();
         if (field.startsWith(QLatin1String("Absolute upper-left X:")))
             origin.setX(field.section(QLatin1Char(':'), 1).trimmed().toInt());
