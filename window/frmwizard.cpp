@@ -96,7 +96,7 @@ QWidget *createControl(const ControlDef &def, QWidget *parent, qreal pixelRatio)
     switch (def.kind) {
     case ControlKind::PictureBox: {
         auto *box = new PictureBox(parent);
-        box->setPicture(Pictures::load(def.picture, pixelRatio));
+        box->setPicture(def.picture);
         box->setFocusPolicy(Qt::TabFocus);
         QPalette palette = box->palette();
         palette.setColor(QPalette::Base, Qt::white);
@@ -195,7 +195,6 @@ FrmWizard::FrmWizard(Host &host, SettingsStore &store, const RegionalFormats &fo
     setFixedSize(Twips::toPixels(WizardDefinition::ClientWidth),
                  Twips::toPixels(WizardDefinition::ClientHeight));
     setMouseTracking(true);
-    m_background = Pictures::load(Picture::WindowBackground, qApp->devicePixelRatio());
 
     for (QWidget *w : m_controls)
         w->installEventFilter(this);
@@ -291,7 +290,7 @@ void FrmWizard::centreOnScreen()
 void FrmWizard::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, m_background);
+    painter.drawPixmap(0, 0, Pictures::load(Picture::WindowBackground, devicePixelRatioF()));
 }
 
 void FrmWizard::mouseMoveEvent(QMouseEvent *event)

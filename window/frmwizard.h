@@ -99,7 +99,6 @@ private:
     const QHash<QString, QWidget *> m_controls;
     const QHash<QString, Binding> m_bindings; // by control-array name
     ClassicInput::ClickTracker m_clicks;
-    QPixmap m_background;
 
     // The controls that the handlers change.
     QLabel *const Label6;

@@ -8,9 +8,10 @@ PictureBox::PictureBox(QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void PictureBox::setPicture(const QPixmap &picture)
+void PictureBox::setPicture(Picture picture)
 {
     m_picture = picture;
+    m_pixels = {};
     update();
 }
 
@@ -18,5 +19,7 @@ void PictureBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Base));
-    painter.drawPixmap(0, 0, m_picture);
+    if (m_pixels.isNull() && m_picture != Picture::None)
+        m_pixels = Pictures::load(m_picture, devicePixelRatioF());
+    painter.drawPixmap(0, 0, m_pixels);
 }

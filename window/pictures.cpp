@@ -1,6 +1,7 @@
 #include "pictures.h"
 
 #include <QFile>
+#include <QHash>
 #include <QImageReader>
 #include <QtEndian>
 
@@ -68,8 +69,15 @@ QPixmap Pictures::load(Picture picture, qreal devicePixelRatio)
 {
     if (picture == Picture::None)
         return {};
-    initResources();
+    // Several controls show the same picture (the seven panels share one):
+    // each is decoded once and the controls share its pixels.
     const int scale = devicePixelRatio > 1.0 ? 2 : 1;
+    static QHash<int, QPixmap> decoded;
+    const int key = int(picture) * 4 + scale;
+    if (const auto found = decoded.constFind(key); found != decoded.constEnd())
+        return *found;
+
+    initResources();
     QImageReader reader(resourcePath(picture, scale));
     QImage image = reader.read();
     if (image.isNull() && scale > 1) {
@@ -78,7 +86,9 @@ QPixmap Pictures::load(Picture picture, qreal devicePixelRatio)
     } else {
         image.setDevicePixelRatio(scale);
     }
-    return QPixmap::fromImage(std::move(image));
+    const QPixmap pixmap = QPixmap::fromImage(std::move(image));
+    decoded.insert(key, pixmap);
+    return pixmap;
 }
 
 QIcon Pictures::programIcon()
@@ -89,22 +99,25 @@ QIcon Pictures::programIcon()
 
 QCursor Pictures::handCursor()
 {
-    initResources();
-    QFile file(HandCursorPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return QCursor(Qt::PointingHandCursor);
-    const QByteArray bytes = file.readAll();
-    // The first directory entry of a cursor file keeps the hot spot where an
-    // icon keeps its planes and bit count.
-    if (bytes.size() < 14)
-        return QCursor(Qt::PointingHandCursor);
-    const int hotX = qFromLittleEndian<quint16>(bytes.constData() + 10);
-    const int hotY = qFromLittleEndian<quint16>(bytes.constData() + 12);
-    QImage image;
-    image.loadFromData(bytes, "cur");
-    if (image.isNull())
-        image.loadFromData(bytes, "ico");
-    if (image.isNull())
-        return QCursor(Qt::PointingHandCursor);
-    return QCursor(QPixmap::fromImage(image), hotX, hotY);
+    static const QCursor cursor = [] {
+        initResources();
+        QFile file(HandCursorPath);
+        if (!file.open(QIODevice::ReadOnly))
+            return QCursor(Qt::PointingHandCursor);
+        const QByteArray bytes = file.readAll();
+        // The first directory entry of a cursor file keeps the hot spot where
+        // an icon keeps its planes and bit count.
+        if (bytes.size() < 14)
+            return QCursor(Qt::PointingHandCursor);
+        const int hotX = qFromLittleEndian<quint16>(bytes.constData() + 10);
+        const int hotY = qFromLittleEndian<quint16>(bytes.constData() + 12);
+        QImage image;
+        image.loadFromData(bytes, "cur");
+        if (image.isNull())
+            image.loadFromData(bytes, "ico");
+        if (image.isNull())
+            return QCursor(Qt::PointingHandCursor);
+        return QCursor(QPixmap::fromImage(image), hotX, hotY);
+    }();
+    return cursor;
 }

@@ -1,6 +1,7 @@
 #include "textstyles.h"
 
-#include <QFontInfo>
+#include <QFontDatabase>
+#include <QHash>
 
 #include <array>
 
@@ -26,6 +27,27 @@ constexpr std::array<StyleLook, 6> Looks{{
     {TextStyle::Hint, "MS Sans Serif", 13, true, 0x00E0E0E0},  // 9.75 pt
     {TextStyle::Back, "Tahoma", 11, true, 0x00C7762E},         // 8.25 pt
 }};
+
+// The family to ask for: the classic one where the system has it, else the
+// first of its substitutes that it has.  Asking for an installed family
+// spares the font database a fallback search for every font.
+QString installedFamily(const QString &family)
+{
+    static QHash<QString, QString> resolved;
+    if (const auto found = resolved.constFind(family); found != resolved.constEnd())
+        return *found;
+    QString pick = family;
+    if (!QFontDatabase::hasFamily(family)) {
+        for (const QString &substitute : QFont::substitutes(family)) {
+            if (QFontDatabase::hasFamily(substitute)) {
+                pick = substitute;
+                break;
+            }
+        }
+    }
+    resolved.insert(family, pick);
+    return pick;
+}
 
 const StyleLook *look(TextStyle style)
 {
@@ -61,10 +83,11 @@ QFont TextStyles::font(TextStyle style)
     const StyleLook *l = look(style);
     if (!l)
         return defaultFont();
-    QFont f(QString::fromLatin1(l->family));
+    const QString classic = QString::fromLatin1(l->family);
+    QFont f(installedFamily(classic));
     f.setPixelSize(l->pixelSize);
     f.setBold(l->bold);
-    if (l->substituteStretch != 100 && QFontInfo(f).family() != f.family())
+    if (l->substituteStretch != 100 && f.family() != classic)
         f.setStretch(l->substituteStretch);
     return f;
 }
@@ -77,7 +100,7 @@ QColor TextStyles::colour(TextStyle style)
 
 QFont TextStyles::defaultFont()
 {
-    QFont f(QStringLiteral("MS Sans Serif"));
+    QFont f(installedFamily(QStringLiteral("MS Sans Serif")));
     f.setPixelSize(11); // 8.25 pt
     return f;
 }
