@@ -33,13 +33,17 @@ constexpr std::array<StyleLook, 6> Looks{{
 // spares the font database a fallback search for every font.
 QString installedFamily(const QString &family)
 {
+    // The list of installed families, not hasFamily(): that one asks
+    // fontconfig to substitute every missing name, which costs more than
+    // the rest of the start-up's font work together.
+    static const QStringList installed = QFontDatabase::families();
     static QHash<QString, QString> resolved;
     if (const auto found = resolved.constFind(family); found != resolved.constEnd())
         return *found;
     QString pick = family;
-    if (!QFontDatabase::hasFamily(family)) {
+    if (!installed.contains(family, Qt::CaseInsensitive)) {
         for (const QString &substitute : QFont::substitutes(family)) {
-            if (QFontDatabase::hasFamily(substitute)) {
+            if (installed.contains(substitute, Qt::CaseInsensitive)) {
                 pick = substitute;
                 break;
             }
