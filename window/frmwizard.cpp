@@ -9,6 +9,7 @@
 #include "shapecontrol.h"
 #include "textstyles.h"
 #include "twips.h"
+#include "wizard/steptable.h"
 #include "wizarddefinition.h"
 
 #include <QCheckBox>
@@ -164,10 +165,11 @@ FrmWizard::FrmWizard(Host &host, SettingsStore &store, const RegionalFormats &fo
                      OkMessageBox &messageBox, QWidget *parent)
     : QWidget(parent)
     , m_host(host)
+    , m_formats(formats)
+    , m_messageBox(messageBox)
     , m_settings(store, host)
     , m_steps(*this, m_settings, host)
     , m_handOff(host)
-    , m_controls(buildControls(this))
     , m_bindings(bindings())
     , Label6(control<QLabel>(QStringLiteral("Label6(0)")))
     , lblback(control<QLabel>(QStringLiteral("lblback")))
@@ -179,13 +181,6 @@ FrmWizard::FrmWizard(Host &host, SettingsStore &store, const RegionalFormats &fo
     , ImgRegMouseMove(control<QLabel>(QStringLiteral("ImgRegMouseMove")))
     , Picture2(control<PictureBox>(QStringLiteral("Picture2")))
     , WebBrowser1(control<BannerView>(QStringLiteral("WebBrowser1")))
-    , cmbDays(control<QComboBox>(QStringLiteral("cmbDays")))
-    , m_schedule({control<QCheckBox>(QStringLiteral("chkAutomaticScanYesOrNo")), cmbDays,
-                  control<DateTimePicker>(QStringLiteral("dtpScheduleDate")),
-                  control<DateTimePicker>(QStringLiteral("dtpScheduleTime")),
-                  control(QStringLiteral("lblAfterDays")), control(QStringLiteral("lblDate")),
-                  control(QStringLiteral("lblAt"))},
-                 m_settings, formats, messageBox, m_steps.CurrentStep)
 {
     setObjectName(QStringLiteral("FrmWizard"));
     setWindowTitle(QStringLiteral("Vantorel Wizard"));
@@ -195,34 +190,52 @@ FrmWizard::FrmWizard(Host &host, SettingsStore &store, const RegionalFormats &fo
     setFixedSize(Twips::toPixels(WizardDefinition::ClientWidth),
                  Twips::toPixels(WizardDefinition::ClientHeight));
     setMouseTracking(true);
-
-    for (QWidget *w : m_controls)
-        w->installEventFilter(this);
-    AccessibleNames::apply(m_controls);
-    for (const IconHint &icon : IconHints) {
-        for (const char *member : {"(0)", "(4)"}) {
-            if (QWidget *w = control(QLatin1String(icon.array) + QLatin1String(member)))
-                w->setAccessibleName(AccessibleNames::fromHint(QString::fromLatin1(icon.hint)));
-        }
-    }
-    // A pick by the user, with the mouse or the keyboard, raises the list's Click.
-    connect(cmbDays, &QComboBox::activated, this, &FrmWizard::cmbDays_Click);
-    connect(control<QCheckBox>(QStringLiteral("chkAutomaticScanYesOrNo")), &QCheckBox::stateChanged, this,
-            [this] { chkAutomaticScanYesOrNo_Click(); });
 }
 
 FrmWizard::~FrmWizard() = default;
 
-QHash<QString, QWidget *> FrmWizard::buildControls(FrmWizard *window)
+bool FrmWizard::isPanel(const QString &name)
 {
-    TextStyles::installFontSubstitutes();
-    const qreal pixelRatio = qApp->devicePixelRatio();
-    const std::vector<ControlDef> &defs = WizardDefinition::controls();
+    return std::any_of(StepTable::Steps.begin(), StepTable::Steps.end(),
+                       [&name](const WizardStep &step) { return name == QLatin1String(step.panel); });
+}
 
-    QHash<QString, QWidget *> controls;
+QWidget *FrmWizard::control(const QString &name) const
+{
+    // The first look-up, from the constructor, builds the window's own controls.
+    if (m_builtPanels.isEmpty())
+        const_cast<FrmWizard *>(this)->buildControls(QString());
+    if (QWidget *w = m_controls.value(name))
+        return w;
+    // The controls of a panel are built when the panel is first needed.
+    for (const ControlDef &def : WizardDefinition::controls()) {
+        if (def.name == name && isPanel(def.container)) {
+            const_cast<FrmWizard *>(this)->buildControls(def.container);
+            return m_controls.value(name);
+        }
+    }
+    return nullptr;
+}
+
+void FrmWizard::buildControls(const QString &panel)
+{
+    if (m_builtPanels.contains(panel))
+        return;
+    m_builtPanels.insert(panel);
+    TextStyles::installFontSubstitutes();
+
+    // The window's own controls, the strip's and the empty panels come first;
+    // each panel's controls when that panel is.
+    const auto belongs = [&panel](const ControlDef &def) {
+        return panel.isEmpty() ? !isPanel(def.container) : def.container == panel;
+    };
+    const qreal pixelRatio = qApp->devicePixelRatio();
+    QHash<QString, QWidget *> built;
     QHash<QWidget *, std::vector<const ControlDef *>> children;
-    for (const ControlDef &def : defs) {
-        QWidget *parent = def.container.isEmpty() ? window : controls.value(def.container);
+    for (const ControlDef &def : WizardDefinition::controls()) {
+        if (!belongs(def))
+            continue;
+        QWidget *parent = def.container.isEmpty() ? this : m_controls.value(def.container);
         QWidget *w = createControl(def, parent, pixelRatio);
         w->setObjectName(def.name);
         Twips::setGeometry(w, def.left, def.top, def.width, def.height);
@@ -234,7 +247,10 @@ QHash<QString, QWidget *> FrmWizard::buildControls(FrmWizard *window)
         // takes never reaches the control or window behind it.
         w->setMouseTracking(true);
         w->setAttribute(Qt::WA_NoMousePropagation);
-        controls.insert(def.name, w);
+        w->installEventFilter(this);
+        w->setVisible(!isPanel(def.name) || panel == def.name);
+        m_controls.insert(def.name, w);
+        built.insert(def.name, w);
         children[parent].push_back(&def);
     }
 
@@ -245,17 +261,47 @@ QHash<QString, QWidget *> FrmWizard::buildControls(FrmWizard *window)
         std::stable_partition(list.begin(), list.end(),
                               [](const ControlDef *d) { return isWindowed(d->kind); });
         for (auto def = list.rbegin(); def != list.rend(); ++def)
-            controls.value((*def)->name)->raise();
+            m_controls.value((*def)->name)->raise();
     }
 
     QWidget *previous = nullptr;
     for (const char *name : TabOrder) {
-        QWidget *w = controls.value(QString::fromLatin1(name));
+        QWidget *w = m_controls.value(QString::fromLatin1(name));
+        if (!w)
+            continue;
         if (previous)
             QWidget::setTabOrder(previous, w);
         previous = w;
     }
-    return controls;
+
+    AccessibleNames::apply(built);
+    for (const IconHint &icon : IconHints) {
+        for (const char *member : {"(0)", "(4)"}) {
+            if (QWidget *w = built.value(QLatin1String(icon.array) + QLatin1String(member)))
+                w->setAccessibleName(AccessibleNames::fromHint(QString::fromLatin1(icon.hint)));
+        }
+    }
+
+    if (auto *list = qobject_cast<QComboBox *>(built.value(QStringLiteral("cmbDays"))))
+        // A pick by the user, with the mouse or the keyboard, raises the list's Click.
+        connect(list, &QComboBox::activated, this, &FrmWizard::cmbDays_Click);
+    if (auto *box = qobject_cast<QCheckBox *>(built.value(QStringLiteral("chkAutomaticScanYesOrNo"))))
+        connect(box, &QCheckBox::stateChanged, this, [this] { chkAutomaticScanYesOrNo_Click(); });
+}
+
+SchedulePage &FrmWizard::schedule()
+{
+    if (!m_schedule) {
+        m_schedule.emplace(
+            SchedulePage::Controls{control<QCheckBox>(QStringLiteral("chkAutomaticScanYesOrNo")),
+                                   control<QComboBox>(QStringLiteral("cmbDays")),
+                                   control<DateTimePicker>(QStringLiteral("dtpScheduleDate")),
+                                   control<DateTimePicker>(QStringLiteral("dtpScheduleTime")),
+                                   control(QStringLiteral("lblAfterDays")),
+                                   control(QStringLiteral("lblDate")), control(QStringLiteral("lblAt"))},
+            m_settings, m_formats, m_messageBox, m_steps.CurrentStep);
+    }
+    return *m_schedule;
 }
 
 QHash<QString, FrmWizard::Binding> FrmWizard::bindings()
@@ -344,31 +390,34 @@ qint16 FrmWizard::CheckBoxValue(std::string_view checkBox) const
 
 void FrmWizard::SetPanelVisible(std::string_view panel, bool visible)
 {
-    if (QWidget *w = control(QString::fromLatin1(panel.data(), qsizetype(panel.size()))))
+    const QString name = QString::fromLatin1(panel.data(), qsizetype(panel.size()));
+    if (visible)
+        buildControls(name);
+    if (QWidget *w = control(name))
         w->setVisible(visible);
 }
 
 void FrmWizard::chkAutomaticScanYesOrNo_Click()
 {
-    m_schedule.chkAutomaticScanYesOrNo_Click();
+    schedule().chkAutomaticScanYesOrNo_Click();
 }
 
 void FrmWizard::SetDaysListIndex(qint16 index)
 {
     // Setting the index from code raises Click as a pick does, also when the
     // index does not change.
-    cmbDays->setCurrentIndex(index);
+    control<QComboBox>(QStringLiteral("cmbDays"))->setCurrentIndex(index);
     cmbDays_Click();
 }
 
 void FrmWizard::cmbDays_Click()
 {
-    m_schedule.cmbDays_Click();
+    schedule().cmbDays_Click();
 }
 
 void FrmWizard::SaveScheduleSettings()
 {
-    m_schedule.SaveScheduleSettings();
+    schedule().SaveScheduleSettings();
 }
 
 void FrmWizard::ChooseBanner()

@@ -18,8 +18,10 @@
 #include "wizard/usersettings.h"
 
 #include <QHash>
-#include <QPixmap>
+#include <QSet>
 #include <QWidget>
+
+#include <optional>
 
 class BannerView;
 class Host;
@@ -46,7 +48,7 @@ public:
     void Form_Load();
 
     // A control by its name, with the index for an array member: "Label6(0)".
-    QWidget *control(const QString &name) const { return m_controls.value(name); }
+    QWidget *control(const QString &name) const;
     template <typename T> T *control(const QString &name) const { return qobject_cast<T *>(control(name)); }
 
     StepMachine &steps() { return m_steps; }
@@ -70,8 +72,13 @@ private:
         QString hint; // icon arrays: the text for the hint line
     };
 
-    static QHash<QString, QWidget *> buildControls(FrmWizard *window);
+    // Builds the window's own controls (panel empty) or one panel's.  A
+    // panel's controls wait until the panel is first shown or asked for, so
+    // that the start-up pays only for what the welcome page shows.
+    void buildControls(const QString &panel);
+    static bool isPanel(const QString &name);
     static QHash<QString, Binding> bindings();
+    SchedulePage &schedule();
 
     // StepMachine::Form
     qint16 CheckBoxValue(std::string_view checkBox) const override;
@@ -93,14 +100,17 @@ private:
     void cmbDays_Click();
 
     Host &m_host;
+    const RegionalFormats &m_formats;
+    OkMessageBox &m_messageBox;
     UserSettings m_settings;
     StepMachine m_steps;
     HandOff m_handOff;
-    const QHash<QString, QWidget *> m_controls;
+    QHash<QString, QWidget *> m_controls;
+    QSet<QString> m_builtPanels;
     const QHash<QString, Binding> m_bindings; // by control-array name
     ClassicInput::ClickTracker m_clicks;
 
-    // The controls that the handlers change.
+    // The controls that the handlers change, all on the window itself.
     QLabel *const Label6;
     QLabel *const lblback;
     QLabel *const ImgCancelNormal;
@@ -111,7 +121,6 @@ private:
     QLabel *const ImgRegMouseMove;
     PictureBox *const Picture2;
     BannerView *const WebBrowser1;
-    QComboBox *const cmbDays;
 
-    SchedulePage m_schedule;
+    std::optional<SchedulePage> m_schedule;
 };
