@@ -18,5 +18,4 @@ cmake --build build/sanitize -j"$jobs"
 # Any report fails the test that caused it.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 (cd build/sanitize && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300 --label-exclude e2e)
