@@ -51,7 +51,6 @@ public:
     QWidget *control(const QString &name) const;
     template <typename T> T *control(const QString &name) const { return qobject_cast<T *>(control(name)); }
 
-    StepMachine &steps() { return m_steps; }
     qint32 CurrentStep() const { return m_steps.CurrentStep; }
 
     // Centres the window on its screen, frame included.

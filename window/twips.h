@@ -28,11 +28,6 @@ inline void setLeft(QWidget *w, double twips)
     w->move(toPixels(twips), w->y());
 }
 
-inline double Top(const QWidget *w)
-{
-    return double(w->y() * PerPixel);
-}
-
 inline double Width(const QWidget *w)
 {
     const QVariant exact = w->property("twipsWidth");

@@ -14,7 +14,6 @@ struct WizardStep
 
 namespace StepTable {
 
-inline constexpr int Welcome = 0;
 inline constexpr int Schedule = 6;
 inline constexpr int Finish = 7;
 inline constexpr int End = 8;
