@@ -224,9 +224,10 @@ private Q_SLOTS:
         startWizard();
         for (int step = 1; step <= 3; ++step)
             clickButton(NextButton);
-        // The window manager's close, as its title-bar button gives it.
-        x.xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
-        x.key({QStringLiteral("alt+F4")});
+        // The close button of the title bar: with openbox's default theme it
+        // sits 11 pixels in from the client area's right edge, 11 above its top.
+        x.moveTo(origin + QPoint(644 - 11, -11));
+        x.click();
 
         verifyHandOff();
         QCOMPARE(value("chkIEFavSheild"), QStringLiteral("0"));
