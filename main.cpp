@@ -4,6 +4,7 @@
 #include "platform/regionalformats.h"
 #include "version.h"
 #include "window/frmwizard.h"
+#include "window/placement.h"
 
 #include <QApplication>
 
@@ -20,7 +21,7 @@ int main(int argc, char *argv[])
     MessageBoxOKOnly messageBox;
     FrmWizard wizard(host, store, formats, messageBox);
     wizard.Form_Load();
-    wizard.centreOnScreen();
+    Placement::centreOnScreen(wizard);
     wizard.show();
     return app.exec();
 }

@@ -60,13 +60,8 @@ QLabel *makeLabel(QWidget *window, const char *name, int left, int top, int widt
     label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QFont font(QString::fromLatin1(family));
-    font.setPixelSize(TextPixelSize);
-    font.setBold(true);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(colour));
-    label->setPalette(palette);
+    label->setFont(TextStyles::classicFont(family, TextPixelSize, true));
+    TextStyles::setTextColour(label, QColor(colour));
     label->setText(caption);
     Twips::setGeometry(label, left, top, width, height);
     return label;
@@ -188,9 +183,7 @@ void FrmMessageBoxOKOnly::Form_MouseMove(qint16, qint16, float, float)
     // it undoes any colour that a caller gave the message.
     Image1->setVisible(true);
     Image2->setVisible(false);
-    QPalette palette = lblwhatToshow->palette();
-    palette.setColor(QPalette::WindowText, QColor(MessageColour));
-    lblwhatToshow->setPalette(palette);
+    TextStyles::setTextColour(lblwhatToshow, QColor(MessageColour));
 }
 
 void FrmMessageBoxOKOnly::Image1_MouseMove(qint16, qint16, float, float)

@@ -2,24 +2,10 @@
 
 #include "frmmessageboxokonly.h"
 
+#include "window/placement.h"
+
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
-
-namespace {
-
-void centreOnScreen(QWidget &window)
-{
-    const QScreen *screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    const QSize size = window.frameGeometry().size();
-    window.move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
-}
-
-} // namespace
 
 MessageBoxOKOnly::MessageBoxOKOnly() = default;
 
@@ -61,7 +47,7 @@ void MessageBoxOKOnly::ShowModal()
     QObject::connect(&box, &FrmMessageBoxOKOnly::unloaded, &loop, &QEventLoop::quit);
     QObject::connect(&box, &QObject::destroyed, &loop, &QEventLoop::quit);
 
-    centreOnScreen(box);
+    Placement::centreOnScreen(box);
     box.show();
     box.raise();
     box.activateWindow();

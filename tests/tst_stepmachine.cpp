@@ -10,7 +10,7 @@ namespace {
 
 QString text(std::string_view s)
 {
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
+    return StepTable::name(s);
 }
 
 // The window as the step machine sees it; every call lands in the shared log.

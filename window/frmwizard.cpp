@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 
 #include <algorithm>
 
@@ -109,9 +108,7 @@ QWidget *createControl(const ControlDef &def, QWidget *parent, qreal pixelRatio)
         label->setTextFormat(Qt::PlainText);
         label->setText(def.caption);
         label->setFont(TextStyles::font(def.style));
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, TextStyles::colour(def.style));
-        label->setPalette(palette);
+        TextStyles::setTextColour(label, TextStyles::colour(def.style));
         label->setAlignment(def.alignment | Qt::AlignTop);
         label->setWordWrap(!def.autoSize);
         return label;
@@ -323,16 +320,6 @@ void FrmWizard::Form_Load()
     m_steps.Form_Load();
 }
 
-void FrmWizard::centreOnScreen()
-{
-    const QScreen *where = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!where)
-        return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(where->availableGeometry().center());
-    move(frame.topLeft());
-}
-
 void FrmWizard::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -384,13 +371,13 @@ bool FrmWizard::eventFilter(QObject *watched, QEvent *event)
 
 qint16 FrmWizard::CheckBoxValue(std::string_view checkBox) const
 {
-    const auto *box = control<QCheckBox>(QString::fromLatin1(checkBox.data(), qsizetype(checkBox.size())));
+    const auto *box = control<QCheckBox>(StepTable::name(checkBox));
     return box ? ClassicInput::value(box) : 0;
 }
 
 void FrmWizard::SetPanelVisible(std::string_view panel, bool visible)
 {
-    const QString name = QString::fromLatin1(panel.data(), qsizetype(panel.size()));
+    const QString name = StepTable::name(panel);
     if (visible)
         buildControls(name);
     if (QWidget *w = control(name))
@@ -446,9 +433,7 @@ void FrmWizard::Form_MouseMove(qint16, qint16, float, float)
     ImgCancelMouseMove->setVisible(false);
     ImgNextMoiuseMove->setVisible(false);
     ImgNextNormal->setVisible(true);
-    QPalette palette = lblback->palette();
-    palette.setColor(QPalette::WindowText, QColor(BackRestingColour));
-    lblback->setPalette(palette);
+    TextStyles::setTextColour(lblback, QColor(BackRestingColour));
     ImgRegMouseMove->setVisible(false);
     ImgRegNormal->setVisible(true);
 }
@@ -474,9 +459,7 @@ void FrmWizard::ImgRegNormal_MouseMove(qint16, qint16, float, float)
 {
     ImgRegNormal->setVisible(false);
     ImgRegMouseMove->setVisible(true);
-    QPalette palette = lblback->palette();
-    palette.setColor(QPalette::WindowText, QColor(BackHoverColour));
-    lblback->setPalette(palette);
+    TextStyles::setTextColour(lblback, QColor(BackHoverColour));
 }
 
 void FrmWizard::lblback_MouseMove(qint16, qint16, float, float)

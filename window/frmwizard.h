@@ -53,9 +53,6 @@ public:
 
     qint32 CurrentStep() const { return m_steps.CurrentStep; }
 
-    // Centres the window on its screen, frame included.
-    void centreOnScreen();
-
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;

@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QHash>
+#include <QWidget>
 
 #include <array>
 
@@ -87,11 +88,8 @@ QFont TextStyles::font(TextStyle style)
     const StyleLook *l = look(style);
     if (!l)
         return defaultFont();
-    const QString classic = QString::fromLatin1(l->family);
-    QFont f(installedFamily(classic));
-    f.setPixelSize(l->pixelSize);
-    f.setBold(l->bold);
-    if (l->substituteStretch != 100 && f.family() != classic)
+    QFont f = classicFont(l->family, l->pixelSize, l->bold);
+    if (l->substituteStretch != 100 && f.family() != QLatin1String(l->family))
         f.setStretch(l->substituteStretch);
     return f;
 }
@@ -104,7 +102,20 @@ QColor TextStyles::colour(TextStyle style)
 
 QFont TextStyles::defaultFont()
 {
-    QFont f(installedFamily(QStringLiteral("MS Sans Serif")));
-    f.setPixelSize(11); // 8.25 pt
+    return classicFont("MS Sans Serif", 11, false); // 8.25 pt
+}
+
+QFont TextStyles::classicFont(const char *family, int pixelSize, bool bold)
+{
+    QFont f(installedFamily(QString::fromLatin1(family)));
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
     return f;
+}
+
+void TextStyles::setTextColour(QWidget *label, const QColor &colour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
 }

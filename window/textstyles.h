@@ -23,5 +23,10 @@ QFont font(TextStyle style);
 QColor colour(TextStyle style);
 // The window's default font, used by the day list.
 QFont defaultFont();
+// A font of a classic family, asked for by its installed substitute where
+// the system lacks it.
+QFont classicFont(const char *family, int pixelSize, bool bold);
+
+void setTextColour(QWidget *label, const QColor &colour);
 
 } // namespace TextStyles

@@ -87,7 +87,7 @@ void StepMachine::ShowPanels(const PanelFlags &flags)
 void StepMachine::WriteCheckBoxesOfStep(int step)
 {
     for (const std::string_view checkBox : StepTable::step(step).checkBoxes) {
-        m_settings.Save(QString::fromLatin1(checkBox.data(), qsizetype(checkBox.size())),
+        m_settings.Save(StepTable::name(checkBox),
                         RegionalFormats::IntegerText(m_form.CheckBoxValue(checkBox)));
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <array>
 #include <span>
 #include <string_view>
@@ -41,6 +43,12 @@ inline constexpr std::array<WizardStep, 7> Steps{{
 inline constexpr const WizardStep &step(int number)
 {
     return Steps[number - 1];
+}
+
+// A panel's or check box's name as the window and the settings store use it.
+inline QString name(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
 // The order in which the panels' visibility is set; the flags stay in step order.
