@@ -45,7 +45,7 @@ bool XSession::start()
         const QString display = QStringLiteral(":%1").arg(number);
         server->start(QStringLiteral("Xvfb"),
                       {display, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1024x768x24"),
-                       QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                       QStringLiteral("-noreset"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         if (!server->waitForStarted(5000))
             return false;
         const QDeadlineTimer deadline(10000);
@@ -60,6 +60,17 @@ bool XSession::start()
     if (!m_server)
         return false;
 
+    // The server's socket appears before it takes connections, and a window
+    // manager started then gives up at once: wait for the server to answer.
+    // (-noreset: otherwise the server resets when that probe disconnects, and
+    // a client connecting meanwhile is turned away.)
+    const QDeadlineTimer deadline(20000);
+    while (!answers(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_WM_NAME")})) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(20);
+    }
+
     m_windowManager = std::make_unique<QProcess>();
     m_windowManager->setProcessEnvironment(displayEnvironment(m_display));
     m_windowManager->setStandardOutputFile(QProcess::nullDevice());
@@ -68,7 +79,6 @@ bool XSession::start()
     if (!m_windowManager->waitForStarted(5000))
         return false;
     // The window manager is up once it has announced itself on the root window.
-    const QDeadlineTimer deadline(10000);
     while (!deadline.hasExpired()) {
         QProcess probe;
         probe.setProcessEnvironment(displayEnvironment(m_display));
@@ -80,6 +90,16 @@ bool XSession::start()
         QThread::msleep(50);
     }
     return false;
+}
+
+bool XSession::answers(const QString &program, const QStringList &arguments) const
+{
+    QProcess probe;
+    probe.setProcessEnvironment(displayEnvironment(m_display));
+    probe.setStandardOutputFile(QProcess::nullDevice());
+    probe.setStandardErrorFile(QProcess::nullDevice());
+    probe.start(program, arguments);
+    return probe.waitForFinished(3000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
 }
 
 QString XSession::xdotool(const QStringList &arguments, int timeoutMs) const

@@ -33,6 +33,9 @@ public:
     void key(const QStringList &keys) const;
 
 private:
+    // True when the program ran on this display and exited with status 0.
+    bool answers(const QString &program, const QStringList &arguments) const;
+
     QString m_display;
     std::unique_ptr<QProcess> m_server;
     std::unique_ptr<QProcess> m_windowManager;
