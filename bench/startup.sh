@@ -67,7 +67,9 @@ trap 'exit 130' INT TERM HUP
 display=
 for n in 90 91 92 93 94 95 96 97 98 99; do
     [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
+    # -noreset: the server would otherwise reset each time its last client
+    # leaves, and turn away a program that connects meanwhile.
+    Xvfb ":$n" -screen 0 1280x1024x24 -noreset -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 100); do
         if xdpyinfo -display ":$n" >/dev/null 2>&1; then display=":$n"; break; fi
