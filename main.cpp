@@ -1,10 +1,10 @@
+#include "controls/placement.h"
 #include "msgbox/messageboxokonly.h"
 #include "platform/desktophost.h"
 #include "platform/qsettingsstore.h"
 #include "platform/regionalformats.h"
 #include "version.h"
 #include "window/frmwizard.h"
-#include "window/placement.h"
 
 #include <QApplication>
 

@@ -1,9 +1,9 @@
 #include "frmmessageboxokonly.h"
 
-#include "window/classicinput.h"
-#include "window/pictures.h"
-#include "window/textstyles.h"
-#include "window/twips.h"
+#include "controls/classicinput.h"
+#include "controls/pictures.h"
+#include "controls/textstyles.h"
+#include "controls/twips.h"
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -9,7 +9,7 @@
 // window.  OK unloads the box: it hides and deletes itself, controls and
 // all; MessageBoxOKOnly builds a new one for the next message.
 
-#include "window/classicinput.h"
+#include "controls/classicinput.h"
 
 #include <QPixmap>
 #include <QRegion>

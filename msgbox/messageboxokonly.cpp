@@ -2,7 +2,7 @@
 
 #include "frmmessageboxokonly.h"
 
-#include "window/placement.h"
+#include "controls/placement.h"
 
 #include <QEventLoop>
 #include <QLabel>

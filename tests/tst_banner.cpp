@@ -1,7 +1,7 @@
 #include "wizardfixture.h"
 
+#include "controls/picturebox.h"
 #include "window/bannerview.h"
-#include "window/picturebox.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "window/datetimepicker.h"
-#include "window/pickerfield.h"
+#include "controls/datetimepicker.h"
+#include "controls/pickerfield.h"
 
 #include <QApplication>
 #include <QCalendarWidget>

@@ -1,7 +1,7 @@
 #include "wizardfixture.h"
 
-#include "window/datetimepicker.h"
-#include "window/twips.h"
+#include "controls/datetimepicker.h"
+#include "controls/twips.h"
 #include "wizard/schedulepage.h"
 
 #include <QCheckBox>

@@ -11,7 +11,7 @@
 // end, file test, regional formats) comes in through the constructor, so a
 // test can hand in fakes that record what they were asked.
 
-#include "classicinput.h"
+#include "controls/classicinput.h"
 #include "wizard/handoff.h"
 #include "wizard/schedulepage.h"
 #include "wizard/stepmachine.h"

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "pictures.h"
+#include "controls/pictures.h"
+#include "controls/textstyles.h"
 
 #include <QString>
 #include <Qt>
@@ -20,17 +21,6 @@ enum class ControlKind
     DateTimePicker,
     Shape,
     WebBrowser
-};
-
-enum class TextStyle
-{
-    None,
-    Title,
-    Body,
-    Field,
-    Welcome,
-    Hint,
-    Back
 };
 
 struct ControlDef

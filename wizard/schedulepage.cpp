@@ -1,12 +1,12 @@
 #include "schedulepage.h"
 
+#include "controls/classicinput.h"
+#include "controls/datetimepicker.h"
+#include "controls/twips.h"
 #include "okmessagebox.h"
 #include "platform/regionalformats.h"
 #include "settingskeys.h"
 #include "usersettings.h"
-#include "window/classicinput.h"
-#include "window/datetimepicker.h"
-#include "window/twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>

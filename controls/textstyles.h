@@ -1,12 +1,25 @@
 #pragma once
 
-#include "wizarddefinition.h"
-
 #include <QColor>
 #include <QFont>
 
-// The text styles of the window, and the fonts that stand in for the
+class QWidget;
+
+// The text styles of the windows' labels, and the fonts that stand in for the
 // classic Windows ones where those are missing.
+
+// The looks of the wizard window's labels, by role.
+enum class TextStyle
+{
+    None,
+    Title,
+    Body,
+    Field,
+    Welcome,
+    Hint,
+    Back
+};
+
 namespace TextStyles {
 
 // A classic colour value, &H00BBGGRR&.
