@@ -398,7 +398,7 @@ private Q_SLOTS:
         // Nobody holds it (no flock), but it names nobody either: taken over
         // once it is older than a moment.
         QTest::newRow("lock of unknown content") << "garbage" << true << 2000;
-        QTest::newRow("held by a live writer") << "held" << false << 2500;
+        QTest::newRow("held by a live writer") << "held" << false << 3000;
         QTest::newRow("left by a dead writer") << "dead" << true << 1000;
     }
 
