@@ -1,10 +1,84 @@
+#include "fakehost.h"
 #include "platform/qsettingsstore.h"
+#include "platform/regionalformats.h"
+#include "window/frmwizard.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <memory>
+
+namespace {
+
+const QString app = QStringLiteral("Vantorel");
+const QString section = QStringLiteral("UserSettings");
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Another program's file, with what breaks a rewrite in QSettings' own
+// dialect: backslashes, a Latin-1 byte, blanks in names, comments, a
+// duplicate key, unsorted keys, quotes, a line without '=' and a broken
+// section header.
+const QByteArray foreignFile = "; written by the main program\n"
+                               "[Setup]\n"
+                               "InstallPath=C:\\Program Files\\Vantorel\n"
+                               "Paths=C:\\a;C:\\b\n"
+                               "Owner=caf\xe9\n"
+                               "\n"
+                               "[Scan History]\n"
+                               "Key With Space=1\n"
+                               "Zeta=2\n"
+                               "Alpha=3\n"
+                               "Alpha=4\n"
+                               "Title=\"Vantorel\"\n"
+                               "a line without an equals sign\n"
+                               "[Other\n";
+
+// A readable data tag for a text with line breaks and control characters.
+QByteArray tagFor(QByteArray text)
+{
+    for (char &ch : text) {
+        if (uchar(ch) < 0x20)
+            ch = '?';
+    }
+    return text.isEmpty() ? QByteArray("(empty)") : text;
+}
+
+// The child processes that the tests start end here, without running the
+// test's destructors or exit handlers.
+[[noreturn]] void endChild(bool ok)
+{
+    ::_exit(ok ? 0 : 1);
+}
+
+} // namespace
 
 class TestSettingsStore : public QObject
 {
@@ -12,19 +86,46 @@ class TestSettingsStore : public QObject
 
 private:
     std::unique_ptr<QTemporaryDir> root;
-    const QString app = QStringLiteral("Vantorel");
-    const QString section = QStringLiteral("UserSettings");
+    int scratchFiles = 0;
 
     QString iniPath() const { return root->path() + QStringLiteral("/Vantorel/Vantorel.ini"); }
-
-    QByteArray fileText() const
+    QByteArray fileText() const { return readFile(iniPath()); }
+    QStringList temporaryFiles() const
     {
-        QFile file(iniPath());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        return QDir(root->path() + QStringLiteral("/Vantorel"))
+            .entryList(QStringList{QStringLiteral(".Vantorel.ini.*")}, QDir::Files | QDir::Hidden);
+    }
+
+    // What QSettings' reader makes of these bytes; each call reads a file
+    // of its own, so that QSettings' cache of files it has seen plays no part.
+    QString readByQSettings(const QByteArray &bytes, const QString &key)
+    {
+        const QString path = root->path() + QStringLiteral("/scratch%1.ini").arg(++scratchFiles);
+        writeFile(path, bytes);
+        return QSettings(path, QSettings::IniFormat).value(section + u'/' + key).toString();
+    }
+
+    // The line that QSettings itself writes for the value.
+    QByteArray lineByQSettings(const QString &key, const QString &value)
+    {
+        const QString path = root->path() + QStringLiteral("/scratch%1.ini").arg(++scratchFiles);
+        {
+            QSettings settings(path, QSettings::IniFormat);
+            settings.setValue(section + u'/' + key, value);
+        }
+        const QByteArray text = readFile(path);
+        const qsizetype from = text.indexOf('\n' + key.toUtf8() + '=') + 1;
+        return text.mid(from, text.indexOf('\n', from) - from);
     }
 
 private Q_SLOTS:
     void init() { root = std::make_unique<QTemporaryDir>(); }
+
+    void cleanup()
+    {
+        for (const QWidget *w : QApplication::topLevelWidgets())
+            QVERIFY2(!w->isVisible(), "a window was left open");
+    }
 
     void valueIsOnDiskWhenSaveReturns()
     {
@@ -32,9 +133,7 @@ private Q_SLOTS:
         QCOMPARE(store.iniPath(app), iniPath());
         QVERIFY(store.SaveSetting(app, section, QStringLiteral("ChkTimelyScanMemorySheild"),
                                   QStringLiteral("1")));
-        const QByteArray text = fileText();
-        QVERIFY2(text.contains("[UserSettings]"), text.constData());
-        QVERIFY2(text.contains("ChkTimelyScanMemorySheild=1"), text.constData());
+        QCOMPARE(fileText(), QByteArray("[UserSettings]\nChkTimelyScanMemorySheild=1\n"));
     }
 
     void rewriteReplacesTheValue()
@@ -56,6 +155,147 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(iniPath()));
     }
 
+    // Each write touches its own line only; every other byte stays.
+    void otherLinesSurviveByteForByte_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QByteArray>("after");
+        const QByteArray foreign = foreignFile;
+        QTest::newRow("no file") << QByteArray() << "7" << QByteArray("[UserSettings]\nDay=7\n");
+        QTest::newRow("another program's file")
+            << foreign << "7" << QByteArray(foreign + "\n[UserSettings]\nDay=7\n");
+        QTest::newRow("key replaced in place")
+            << QByteArray(foreign + "[UserSettings]\nLanguage=English\nDay=3\nTime=Null\n") << "7"
+            << QByteArray(foreign + "[UserSettings]\nLanguage=English\nDay=7\nTime=Null\n");
+        QTest::newRow("key added at the end of its section")
+            << QByteArray("[UserSettings]\nLanguage=English\n\n; next\n[MainProgram]\nLastScan=1\n") << "7"
+            << QByteArray("[UserSettings]\nLanguage=English\nDay=7\n\n; next\n[MainProgram]\nLastScan=1\n");
+        QTest::newRow("section without keys") << QByteArray("[UserSettings]\n[MainProgram]\nA=1\n") << "7"
+                                              << QByteArray("[UserSettings]\nDay=7\n[MainProgram]\nA=1\n");
+        QTest::newRow("the last of duplicate keys, which QSettings reads")
+            << QByteArray("[UserSettings]\nDay=1\nDay=2\n[Other]\nDay=5\n") << "7"
+            << QByteArray("[UserSettings]\nDay=1\nDay=7\n[Other]\nDay=5\n");
+        QTest::newRow("section given twice")
+            << QByteArray("[UserSettings]\nDay=1\n[Other]\nA=1\n[UserSettings]\nB=2\n") << "7"
+            << QByteArray("[UserSettings]\nDay=7\n[Other]\nA=1\n[UserSettings]\nB=2\n");
+        QTest::newRow("blanks and a comment around the value")
+            << QByteArray("\n\n[UserSettings]\n\n  Day  =  3  ; three\n\n") << "7"
+            << QByteArray("\n\n[UserSettings]\n\n  Day  =  7  ; three\n\n");
+        QTest::newRow("malformed lines in the section")
+            << QByteArray("[UserSettings]\n[\nno equals sign\nDay=3\n[Other\n") << "7"
+            << QByteArray("[UserSettings]\nDay=7\n[\nno equals sign\nDay=3\n[Other\n");
+        QTest::newRow("quoted value replaced") << QByteArray("[UserSettings]\nDay=\"a, b\"\nTitle=\"x\"\n")
+                                               << "7" << QByteArray("[UserSettings]\nDay=7\nTitle=\"x\"\n");
+        QTest::newRow("Windows line breaks") << QByteArray("[UserSettings]\r\nLanguage=English\r\n") << "7"
+                                             << QByteArray("[UserSettings]\r\nLanguage=English\r\nDay=7\r\n");
+        QTest::newRow("no line break at the end") << QByteArray("[UserSettings]\nLanguage=English") << "7"
+                                                  << QByteArray("[UserSettings]\nLanguage=English\nDay=7\n");
+        QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbf[UserSettings]\nDay=3\n") << "7"
+                                         << QByteArray("\xef\xbb\xbf[UserSettings]\nDay=7\n");
+        QTest::newRow("value that needs quotes") << QByteArray("[UserSettings]\nDay=3\n") << "16,05,2002"
+                                                 << QByteArray("[UserSettings]\nDay=\"16,05,2002\"\n");
+    }
+
+    void otherLinesSurviveByteForByte()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QString, value);
+        QFETCH(QByteArray, after);
+        if (!before.isNull())
+            QVERIFY(writeFile(iniPath(), before));
+        QSettingsStore store(root->path());
+        QVERIFY(store.SaveSetting(app, section, QStringLiteral("Day"), value));
+        QCOMPARE(fileText(), after);
+        QCOMPARE(store.GetSetting(app, section, QStringLiteral("Day"), QString()), value);
+        QCOMPARE(readByQSettings(after, QStringLiteral("Day")), value);
+    }
+
+    // A program that reads the store with QSettings reads every value the
+    // wizard writes unchanged, and the wizard's line is the one QSettings
+    // itself would write: quoted or escaped only where QSettings needs it.
+    void valuesReadBackThroughQSettings_data()
+    {
+        QTest::addColumn<QString>("value");
+        for (const char *value : {"0",
+                                  "1",
+                                  "2",
+                                  "-1",
+                                  "8",
+                                  "YES",
+                                  "NO",
+                                  "Null",
+                                  "12/25/2026",
+                                  "3:15:00 PM",
+                                  "12/25/2026 3:15:00 PM",
+                                  "5/16/2002 3:04:05 PM",
+                                  "16.05.2002",
+                                  "16,05,2002",
+                                  "2026-12-25 15:15:00",
+                                  " 1",
+                                  "1 ",
+                                  "",
+                                  "\xe5\x8d\x88\xe5\xbe\x8c 3:15:00",
+                                  "25. prosince 2026",
+                                  "@home",
+                                  "a;b",
+                                  "a=b",
+                                  "say \"hi\"",
+                                  "C:\\Temp",
+                                  "tab\there",
+                                  "bell\a7",
+                                  "line\nbreak",
+                                  "\x01"
+                                  "0f"})
+            QTest::newRow(tagFor(value).constData()) << QString::fromUtf8(value);
+    }
+
+    void valuesReadBackThroughQSettings()
+    {
+        QFETCH(QString, value);
+        QVERIFY(writeFile(iniPath(), foreignFile));
+        QSettingsStore store(root->path());
+        QVERIFY(store.SaveSetting(app, section, QStringLiteral("Date"), value));
+        const QByteArray text = fileText();
+        QCOMPARE(readByQSettings(text, QStringLiteral("Date")), value);
+        QCOMPARE(store.GetSetting(app, section, QStringLiteral("Date"), QStringLiteral("default")), value);
+        QCOMPARE(text,
+                 foreignFile + "\n[UserSettings]\n" + lineByQSettings(QStringLiteral("Date"), value) + '\n');
+    }
+
+    // The one value the wizard reads back comes out as QSettings reads it,
+    // whoever wrote the line.
+    void readsAgreeWithQSettings_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        for (const char *text :
+             {"Day=1",          "Day = 1 ; one", "Day=\"1\"",  "Day=  1  ",   "Day=\" 1 \"",
+              "Day=a, b",       "Day=\"a, b\"",  "Day=a,",     "Day=@@x",     "Day=@x",
+              "Day=@Invalid()", "Day=\\x41B",    "Day=\\101",  "Day=a \\",    "Day=\\q1",
+              "Day=1\nDay=2",   "Day=\"1\n2\"",  "Day=1\\\n2", "Day=caf\xe9", "Day"})
+            QTest::newRow(tagFor(text).constData()) << QByteArray(text);
+    }
+
+    void readsAgreeWithQSettings()
+    {
+        QFETCH(QByteArray, text);
+        const QByteArray file = "[UserSettings]\n" + text + '\n';
+        QVERIFY(writeFile(iniPath(), file));
+        QCOMPARE(QSettingsStore(root->path()).GetSetting(app, section, QStringLiteral("Day"), QString()),
+                 readByQSettings(file, QStringLiteral("Day")));
+    }
+
+    void writeThatWouldNotReadBackIsRefused()
+    {
+        // An unclosed quote runs to the end of the file for QSettings: a key
+        // added after it would be read as part of another value.
+        const QByteArray before = "[UserSettings]\nNote=\"unclosed\n";
+        QVERIFY(writeFile(iniPath(), before));
+        QSettingsStore store(root->path());
+        QVERIFY(!store.SaveSetting(app, section, QStringLiteral("Day"), QStringLiteral("7")));
+        QCOMPARE(fileText(), before);
+    }
+
     void valuesWithBlanksAndSeparatorsComeBackUnchanged_data()
     {
         QTest::addColumn<QString>("value");
@@ -73,24 +313,6 @@ private Q_SLOTS:
                  value);
     }
 
-    void foreignKeysAndSectionsSurvive()
-    {
-        QDir().mkpath(root->path() + QStringLiteral("/Vantorel"));
-        {
-            QFile file(iniPath());
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("[MainProgram]\nLastScan=2026-12-01\n\n[UserSettings]\nDay=3\nLanguage=English\n");
-        }
-        QSettingsStore store(root->path());
-        QVERIFY(store.SaveSetting(app, section, QStringLiteral("Day"), QStringLiteral("7")));
-
-        QSettings check(iniPath(), QSettings::IniFormat);
-        QCOMPARE(check.value(QStringLiteral("MainProgram/LastScan")).toString(),
-                 QStringLiteral("2026-12-01"));
-        QCOMPARE(check.value(QStringLiteral("UserSettings/Language")).toString(), QStringLiteral("English"));
-        QCOMPARE(check.value(QStringLiteral("UserSettings/Day")).toString(), QStringLiteral("7"));
-    }
-
     void refusedWriteIsReported()
     {
         // A folder where the file should be cannot be written, even by root.
@@ -99,6 +321,7 @@ private Q_SLOTS:
         QVERIFY(!store.SaveSetting(app, section, QStringLiteral("Day"), QStringLiteral("7")));
         // The next write is attempted all the same, and fails the same way.
         QVERIFY(!store.SaveSetting(app, section, QStringLiteral("Time"), QStringLiteral("Null")));
+        QVERIFY(QFileInfo(iniPath()).isDir());
     }
 
     void applicationNameChoosesTheFile()
@@ -108,7 +331,302 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(root->path() + QStringLiteral("/Other/Other.ini")));
         QVERIFY(!QFile::exists(iniPath()));
     }
+
+    void permissionsOfTheFileStay()
+    {
+        QVERIFY(writeFile(iniPath(), "[UserSettings]\nDay=3\n"));
+        QVERIFY(QFile::setPermissions(iniPath(), QFile::ReadOwner | QFile::WriteOwner));
+        const QFile::Permissions before = QFile::permissions(iniPath());
+        QVERIFY(QSettingsStore(root->path())
+                    .SaveSetting(app, section, QStringLiteral("Day"), QStringLiteral("7")));
+        QCOMPARE(QFile::permissions(iniPath()), before);
+    }
+
+    // A symbolic link in the file's place is replaced by the new file; what
+    // it points to stays as it was.
+    void symbolicLinkIsReplacedNotWrittenThrough_data()
+    {
+        QTest::addColumn<bool>("targetExists");
+        QTest::newRow("link to a file") << true;
+        QTest::newRow("dangling link") << false;
+    }
+
+    void symbolicLinkIsReplacedNotWrittenThrough()
+    {
+        QFETCH(bool, targetExists);
+        const QString target = root->path() + QStringLiteral("/elsewhere.ini");
+        const QByteArray targetText = "[UserSettings]\nDay=3\nLanguage=English\n";
+        if (targetExists)
+            QVERIFY(writeFile(target, targetText));
+        QVERIFY(QDir().mkpath(root->path() + QStringLiteral("/Vantorel")));
+        QVERIFY(QFile::link(target, iniPath()));
+
+        QSettingsStore store(root->path());
+        QCOMPARE(store.GetSetting(app, section, QStringLiteral("Day"), QStringLiteral("0")),
+                 QLatin1String(targetExists ? "3" : "0"));
+        QVERIFY(store.SaveSetting(app, section, QStringLiteral("Day"), QStringLiteral("7")));
+
+        QVERIFY(!QFileInfo(iniPath()).isSymLink());
+        QCOMPARE(fileText(), targetExists ? QByteArray("[UserSettings]\nDay=7\nLanguage=English\n")
+                                          : QByteArray("[UserSettings]\nDay=7\n"));
+        QCOMPARE(QFile::exists(target), targetExists);
+        if (targetExists)
+            QCOMPARE(readFile(target), targetText);
+    }
+
+    void leftoverOfAKilledWriterIsNeitherReadNorKept()
+    {
+        QVERIFY(writeFile(iniPath(), "[UserSettings]\nDay=3\n"));
+        const QString leftover = root->path() + QStringLiteral("/Vantorel/.Vantorel.ini.k1ll3d.tmp");
+        QVERIFY(writeFile(leftover, "[UserSettings]\nDay=9\n"));
+        QSettingsStore store(root->path());
+        QCOMPARE(store.GetSetting(app, section, QStringLiteral("Day"), QString()), QStringLiteral("3"));
+        QVERIFY(store.SaveSetting(app, section, QStringLiteral("Time"), QStringLiteral("Null")));
+        QCOMPARE(fileText(), QByteArray("[UserSettings]\nDay=3\nTime=Null\n"));
+        QCOMPARE(temporaryFiles(), QStringList());
+    }
+
+    // A lock that cannot be taken holds a write back two seconds at most;
+    // the write is then refused and the file left alone.  The lock of a
+    // writer that died is taken over.
+    void lockThatCannotBeTakenRefusesTheWriteInBoundedTime_data()
+    {
+        QTest::addColumn<QString>("lock");
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<int>("atMostMilliseconds");
+        QTest::newRow("folder") << "folder" << false << 500;
+        // Nobody holds it (no flock), but it names nobody either: taken over
+        // once it is older than a moment.
+        QTest::newRow("lock of unknown content") << "garbage" << true << 2000;
+        QTest::newRow("held by a live writer") << "held" << false << 3000;
+        QTest::newRow("left by a dead writer") << "dead" << true << 1000;
+    }
+
+    void lockThatCannotBeTakenRefusesTheWriteInBoundedTime()
+    {
+        QFETCH(QString, lock);
+        QFETCH(bool, written);
+        QFETCH(int, atMostMilliseconds);
+        const QByteArray before = "[UserSettings]\nDay=3\n";
+        QVERIFY(writeFile(iniPath(), before));
+        const QString lockPath = iniPath() + QStringLiteral(".lock");
+        pid_t holder = -1;
+        if (lock == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(lockPath));
+        } else if (lock == QLatin1String("garbage")) {
+            QVERIFY(writeFile(lockPath, "\x01\x02 not a lock\n"));
+        } else {
+            // A real QLockFile, as QSettings takes it, in a process that then
+            // lives on or dies without letting go.
+            const bool dies = lock == QLatin1String("dead");
+            int ready[2];
+            QCOMPARE(::pipe(ready), 0);
+            holder = ::fork();
+            QVERIFY(holder >= 0);
+            if (holder == 0) {
+                QLockFile held(lockPath);
+                const bool ok = held.lock();
+                const char byte = ok ? 1 : 0;
+                (void)!::write(ready[1], &byte, 1);
+                if (!dies)
+                    ::pause();
+                endChild(ok);
+            }
+            char byte = 0;
+            QCOMPARE(::read(ready[0], &byte, 1), 1);
+            QCOMPARE(byte, char(1));
+            ::close(ready[0]);
+            ::close(ready[1]);
+            if (dies) {
+                QCOMPARE(::waitpid(holder, nullptr, 0), holder);
+                holder = -1;
+            }
+        }
+        const auto stopHolder = qScopeGuard([&] {
+            if (holder > 0) {
+                ::kill(holder, SIGKILL);
+                ::waitpid(holder, nullptr, 0);
+            }
+        });
+
+        QSettingsStore store(root->path());
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(store.SaveSetting(app, section, QStringLiteral("Day"), QStringLiteral("7")), written);
+        QVERIFY2(clock.elapsed() <= atMostMilliseconds, QByteArray::number(clock.elapsed()));
+        QCOMPARE(fileText(), written ? QByteArray("[UserSettings]\nDay=7\n") : before);
+        if (written)
+            QVERIFY(!QFile::exists(lockPath));
+    }
+
+    // With a lock that can never be taken, the wizard's Next still answers
+    // at once and the wizard goes on to its next page.
+    void windowGoesOnWhenTheLockIsAFolder()
+    {
+        QVERIFY(QDir().mkpath(iniPath() + QStringLiteral(".lock")));
+        QStringList log;
+        FakeHost host(log);
+        FakeMessageBox messageBox(log);
+        const RegionalFormats formats(QLocale(QLocale::English, QLocale::UnitedStates));
+        QSettingsStore store(root->path());
+        FrmWizard wizard(host, store, formats, messageBox);
+        wizard.Form_Load();
+        wizard.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+
+        QWidget *const next = wizard.control<QWidget>(QStringLiteral("ImgNextNormal"));
+        QWidget *const panel = wizard.control<QWidget>(QStringLiteral("PicWindowsMessagingSheild"));
+        QVERIFY(next && panel);
+        QElapsedTimer clock;
+        clock.start();
+        // Two Nexts: the second one writes the three keys of the first page.
+        for (int click = 0; click < 2; ++click) {
+            const QPoint at = next->mapTo(&wizard, next->rect().center());
+            QTest::mouseMove(&wizard, QPoint(300, 505));
+            QTest::mouseMove(&wizard, at);
+            QWidget *const under = wizard.childAt(at);
+            QVERIFY(under);
+            QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(&wizard, at));
+        }
+        QVERIFY2(clock.elapsed() < 2000, QByteArray::number(clock.elapsed()));
+        QVERIFY(panel->isVisible());
+        QVERIFY(!QFile::exists(iniPath()));
+    }
+
+    // A full disk makes the write fail and say so; the file stays whole.
+    void fullDiskLeavesTheFileWhole_data()
+    {
+        QTest::addColumn<int>("freeKilobytes");
+        QTest::addColumn<bool>("written");
+        for (const int free : {0, 4, 8, 16})
+            QTest::addRow("%d KB free", free) << free << false;
+        QTest::newRow("room enough") << 256 << true;
+    }
+
+    void fullDiskLeavesTheFileWhole()
+    {
+        QFETCH(int, freeKilobytes);
+        QFETCH(bool, written);
+        // A small disk of our own: a tmpfs, which needs the right to mount.
+        const QString disk = root->path() + QStringLiteral("/disk");
+        QVERIFY(QDir().mkpath(disk));
+        const QByteArray diskPath = QFile::encodeName(disk);
+        if (::mount("tmpfs", diskPath.constData(), "tmpfs", 0, "size=512k") != 0)
+            QSKIP("no right to mount a small file system here");
+        const auto unmount = qScopeGuard([&] { ::umount2(diskPath.constData(), MNT_DETACH); });
+
+        // Larger than the free space of every refused case, lock included.
+        QByteArray before = foreignFile;
+        for (int i = 0; before.size() < 24 * 1024; ++i)
+            before += "[Section" + QByteArray::number(i) + "]\nKey=" + QByteArray(60, 'x') + '\n';
+        before += "[UserSettings]\nDay=3\n";
+        const QString path = disk + QStringLiteral("/Vantorel/Vantorel.ini");
+        QVERIFY(writeFile(path, before));
+        {
+            struct statvfs space = {};
+            QCOMPARE(::statvfs(diskPath.constData(), &space), 0);
+            const qint64 filler = qint64(space.f_bavail) * qint64(space.f_frsize) - freeKilobytes * 1024;
+            QVERIFY(filler >= 0);
+            QVERIFY(writeFile(disk + QStringLiteral("/filler"), QByteArray(filler, '\0')));
+            QCOMPARE(::statvfs(diskPath.constData(), &space), 0);
+            QCOMPARE(qint64(space.f_bavail) * qint64(space.f_frsize), qint64(freeKilobytes) * 1024);
+        }
+
+        QSettingsStore store(disk);
+        QCOMPARE(store.SaveSetting(app, section, QStringLiteral("Day"), QStringLiteral("7")), written);
+        QCOMPARE(readFile(path), written ? before.replace("Day=3", "Day=7") : before);
+        QCOMPARE(QDir(disk + QStringLiteral("/Vantorel")).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("Vantorel.ini")});
+    }
+
+    // Writers in several processes, each with keys of its own, at once:
+    // every write that succeeded is in the file at the end.
+    void concurrentWritersLoseNothing()
+    {
+        QVERIFY(writeFile(iniPath(), foreignFile));
+        constexpr int writers = 4;
+        constexpr int keysEach = 20;
+        QList<pid_t> children;
+        for (int writer = 0; writer < writers; ++writer) {
+            const pid_t child = ::fork();
+            QVERIFY(child >= 0);
+            if (child == 0) {
+                QSettingsStore store(root->path());
+                bool ok = true;
+                for (int key = 0; key < keysEach; ++key)
+                    ok = store.SaveSetting(app, section, QStringLiteral("W%1K%2").arg(writer).arg(key),
+                                           QString::number(writer * 100 + key)) &&
+                         ok;
+                endChild(ok);
+            }
+            children.append(child);
+        }
+        for (const pid_t child : children) {
+            int status = 0;
+            QCOMPARE(::waitpid(child, &status, 0), child);
+            QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, "a write was refused");
+        }
+        const QByteArray text = fileText();
+        QVERIFY(text.startsWith(foreignFile));
+        for (int writer = 0; writer < writers; ++writer) {
+            for (int key = 0; key < keysEach; ++key)
+                QCOMPARE(readByQSettings(text, QStringLiteral("W%1K%2").arg(writer).arg(key)),
+                         QString::number(writer * 100 + key));
+        }
+    }
+
+    // A writer killed at any moment leaves the old file or the new one,
+    // never an empty or a cut one; the next writer takes over its lock.
+    void killedWriterNeverLeavesACutFile()
+    {
+        QByteArray foreign = foreignFile;
+        for (int i = 0; foreign.size() < 8 * 1024; ++i)
+            foreign += "[Section" + QByteArray::number(i) + "]\nKey=" + QByteArray(60, 'x') + '\n';
+        QVERIFY(writeFile(iniPath(), foreign));
+        // Kill anywhere from before a write to after the next few: the time
+        // of a write, most of it in fsync, is the disk's, so measure it.
+        qint64 writeMicroseconds = 0;
+        {
+            QSettingsStore store(root->path());
+            QElapsedTimer clock;
+            clock.start();
+            for (int counter = 1; counter <= 5; ++counter)
+                QVERIFY(store.SaveSetting(app, section, QStringLiteral("Counter"), QString::number(counter)));
+            writeMicroseconds = qMax<qint64>(clock.nsecsElapsed() / 5000, 200);
+        }
+        const QRegularExpression written(QStringLiteral("^\n\\[UserSettings\\]\nCounter=(\\d+)\n$"));
+        int lastCounter = 5;
+        int kills = 0;
+        int killsInMidWrite = 0; // with a temporary file left behind
+        QElapsedTimer clock;
+        clock.start();
+        for (; kills < 200 && clock.elapsed() < 8000; ++kills) {
+            const pid_t child = ::fork();
+            QVERIFY(child >= 0);
+            if (child == 0) {
+                QSettingsStore store(root->path());
+                for (int counter = lastCounter + 1;; ++counter)
+                    store.SaveSetting(app, section, QStringLiteral("Counter"), QString::number(counter));
+            }
+            ::usleep(useconds_t(QRandomGenerator::global()->bounded(4 * writeMicroseconds)));
+            ::kill(child, SIGKILL);
+            QCOMPARE(::waitpid(child, nullptr, 0), child);
+
+            const QByteArray text = fileText();
+            QVERIFY2(text.startsWith(foreign), "the other program's lines are cut");
+            const auto match = written.match(QString::fromLatin1(text.sliced(foreign.size())));
+            QVERIFY2(match.hasMatch(), text.sliced(foreign.size()).constData());
+            lastCounter = match.captured(1).toInt();
+            killsInMidWrite += temporaryFiles().isEmpty() ? 0 : 1;
+        }
+        QVERIFY2(kills >= 50, QByteArray::number(kills));
+        QVERIFY2(lastCounter >= 5 + kills / 4, "the writers hardly ever got to write");
+        QVERIFY2(killsInMidWrite > 0, "no kill came in the middle of a write");
+        QSettingsStore store(root->path());
+        QVERIFY(store.SaveSetting(app, section, QStringLiteral("Counter"), QStringLiteral("0")));
+        QCOMPARE(temporaryFiles(), QStringList());
+    }
 };
 
-QTEST_GUILESS_MAIN(TestSettingsStore)
+QTEST_MAIN(TestSettingsStore)
 #include "tst_settingsstore.moc"
