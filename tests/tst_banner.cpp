@@ -265,6 +265,10 @@ private Q_SLOTS:
         QTest::newRow("frames past the cap") << manyFramesGif(2048, 2048, 500) << 4;
         QTest::newRow("one frame at the cap") << manyFramesGif(4096, 4096, 3) << 1;
         QTest::newRow("one frame past the pixel limit") << manyFramesGif(4097, 4096, 1) << 0;
+        QTest::newRow("a canvas of no height")
+            << QByteArray::fromHex("474946383961800000000021f90400000000002c00000000020002000002028451"
+                                   "003b")
+            << 0;
     }
 
     void framesPlayOnePassAfterAnother()

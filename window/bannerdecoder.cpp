@@ -43,7 +43,7 @@ bool BannerDecoder::open(QByteArray data)
         if (m_data.size() >= 10)
             size = size.expandedTo(QSize(byte(6) | byte(7) << 8, byte(8) | byte(9) << 8));
     }
-    if (!size.isValid() || qint64(size.width()) * size.height() > MaxPixels)
+    if (size.isEmpty() || qint64(size.width()) * size.height() > MaxPixels)
         return false;
     m_frameBytes = qint64(size.width()) * size.height() * 4;
     if (m_frameBytes > MaxDecodedBytes)
