@@ -15,7 +15,10 @@ cmake --build build/fuzz -j"$(nproc)"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=offscreen
-limits=(-malloc_limit_mb=64 -rss_limit_mb=2048 -timeout=30 -artifact_prefix=build/fuzz/)
+# libFuzzer stops at an allocation of the limit itself, and a frame of the
+# largest size allowed takes exactly the 64 MB of the cap: the limit lies 1 MB
+# above it.
+limits=(-malloc_limit_mb=65 -rss_limit_mb=2048 -timeout=30 -artifact_prefix=build/fuzz/)
 
 # Every seed once, then new inputs grown from them in a scratch folder, so
 # the committed corpus stays as it is.
