@@ -2,6 +2,7 @@
 
 #include <QList>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -28,15 +29,25 @@ QList<HeldMessage> heldMessages;
 // for want of a display, they would only bury the one line that matters.
 void holdWhileStarting(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
-    if (type == QtFatalMsg && text.contains(QLatin1String("platform plugin")))
-        noDisplay();
-    if (type == QtFatalMsg) {
-        previousHandler(type, context, text);
+    if (type != QtFatalMsg) {
+        heldMessages.append({type, QByteArray(context.category), text});
         return;
     }
-    heldMessages.append({type, QByteArray(context.category), text});
+    // The platform gave up, and said before that it found no display (a
+    // named X display with no server, a Wayland socket that is gone).
+    const bool noServer =
+        std::any_of(heldMessages.cbegin(), heldMessages.cend(), [](const HeldMessage &held) {
+            return held.text.contains(QLatin1String("display"), Qt::CaseInsensitive);
+        });
+    if (noServer && text.contains(QLatin1String("platform plugin")))
+        noDisplay();
+    // Anything else is reported as Qt reports it.
+    for (const HeldMessage &held : std::as_const(heldMessages))
+        std::fprintf(stderr, "%s\n", qPrintable(held.text));
+    previousHandler(type, context, text);
 }
 
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
 bool displayNamed()
 {
     // Without a platform chosen, or with one of the two that need a display
@@ -46,6 +57,7 @@ bool displayNamed()
         return true;
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
+#endif
 
 } // namespace
 
