@@ -75,6 +75,12 @@ QByteArray manyFramesGif(int width, int height, int frames)
     return gif;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool FreedMemoryHeldBack = true;
+#else
+constexpr bool FreedMemoryHeldBack = false;
+#endif
+
 // The process's peak resident memory, in bytes.
 qint64 peakResidentBytes()
 {
@@ -242,13 +248,11 @@ private Q_SLOTS:
             QVERIFY(browser()->decodedBytes() <= BannerDecoder::MaxDecodedBytes);
             ++seen;
         }
-#if !defined(__SANITIZE_ADDRESS__)
         // (Under AddressSanitizer freed memory is held back on purpose.)
-        QVERIFY2(peakResidentBytes() - before < BannerDecoder::MaxDecodedBytes,
-                 qPrintable(QStringLiteral("%1 MB").arg((peakResidentBytes() - before) >> 20)));
-#else
-        Q_UNUSED(before)
-#endif
+        if (!FreedMemoryHeldBack) {
+            QVERIFY2(peakResidentBytes() - before < BannerDecoder::MaxDecodedBytes,
+                     qPrintable(QStringLiteral("%1 MB").arg((peakResidentBytes() - before) >> 20)));
+        }
 
         f->clickButton("ImgCancelNormal");
         QCOMPARE(f->host.endCalls, 1);
