@@ -1,6 +1,8 @@
 #include "controls/placement.h"
 #include "msgbox/messageboxokonly.h"
+#include "platform/applicationstart.h"
 #include "platform/desktophost.h"
+#include "platform/desktopsingleinstance.h"
 #include "platform/qsettingsstore.h"
 #include "platform/regionalformats.h"
 #include "version.h"
@@ -10,18 +12,30 @@
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> app = ApplicationStart::create(argc, argv);
     QApplication::setApplicationName(QStringLiteral(VANTOREL_PRODUCT_NAME));
     QApplication::setApplicationVersion(QStringLiteral(VANTOREL_VERSION_SHOWN));
     QGuiApplication::setDesktopFileName(QStringLiteral(VANTOREL_INTERNAL_NAME));
+
+    // A second start writes nothing and starts nothing: the first wizard
+    // comes to the front instead.  (The caption finds it on Windows.)
+    DesktopSingleInstance instance(QStringLiteral("Vantorel Wizard"));
+    if (!instance.Claim())
+        return 0;
 
     DesktopHost host;
     QSettingsStore store;
     const RegionalFormats formats;
     MessageBoxOKOnly messageBox;
     FrmWizard wizard(host, store, formats, messageBox);
+    instance.OnRaiseAsked([&wizard] {
+        wizard.setWindowState(wizard.windowState() & ~Qt::WindowMinimized);
+        wizard.show();
+        wizard.raise();
+        wizard.activateWindow();
+    });
     wizard.Form_Load();
     Placement::centreOnScreen(wizard);
     wizard.show();
-    return app.exec();
+    return QApplication::exec();
 }

@@ -16,6 +16,7 @@
 #include <qt_windows.h>
 #include <shellapi.h>
 #else
+#include <climits>
 #include <sys/stat.h>
 #endif
 
@@ -26,7 +27,21 @@ QString DesktopHost::ProductName() const
 
 QString DesktopHost::AppPath() const
 {
-    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+    return KnownFolder(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
+}
+
+QString DesktopHost::KnownFolder(const QString &folder)
+{
+    // A name that is not valid text comes back with stand-in characters, and
+    // a path past the system's limit cannot be opened: either way the text
+    // names no folder, and every path built from it would name another file.
+#ifndef Q_OS_WIN
+    if (QFile::encodeName(folder).size() >= PATH_MAX)
+        return {};
+#endif
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return {};
+    return folder;
 }
 
 QString DesktopHost::PathSeparator() const

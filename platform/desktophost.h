@@ -18,6 +18,9 @@ public:
     [[noreturn]] void End() override;
     void StartProgram(WId window, const QString &file, const QString &directory) override;
 
+    // The folder's text when it names an existing folder, else empty.
+    static QString KnownFolder(const QString &folder);
+
 private:
     QElapsedTimer m_clock;
 };

@@ -13,7 +13,9 @@ public:
 
     // The product name of the program's version information.
     virtual QString ProductName() const = 0;
-    // The folder of the running executable, as the platform gives it.
+    // The folder of the running executable, as the platform gives it; empty
+    // when it cannot be known (a name that is not valid text, a path past the
+    // system's limit).  Nothing may then be started or read from it.
     virtual QString AppPath() const = 0;
     // The platform's path separator, as written between a folder and a name.
     virtual QString PathSeparator() const = 0;

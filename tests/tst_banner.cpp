@@ -1,6 +1,7 @@
 #include "wizardfixture.h"
 
 #include "controls/picturebox.h"
+#include "window/bannerdecoder.h"
 #include "window/bannerview.h"
 
 #include <QBuffer>
@@ -11,6 +12,7 @@
 #include <QThread>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,6 +49,53 @@ QByteArray hugeGif()
                                "00"
                                "3b");
     return gif;
+}
+
+// A tiny file that declares many big frames: each frame draws one pixel,
+// yet each decodes to a full 4 x width x height bytes.
+QByteArray manyFramesGif(int width, int height, int frames)
+{
+    QByteArray gif("GIF89a");
+    const auto le16 = [&gif](int v) {
+        gif += char(v & 0xff);
+        gif += char(v >> 8);
+    };
+    le16(width);
+    le16(height);
+    gif += QByteArray::fromHex("800000" // a global table of two colours
+                               "000000ffffff");
+    gif += QByteArray::fromHex("21ff0b4e45545343415045322e30030100000"
+                               "0"); // loop for ever
+    for (int frame = 0; frame < frames; ++frame) {
+        gif += QByteArray::fromHex("21f904000a000000"     // a tenth of a second
+                                   "2c000000000100010000" // one pixel at the corner
+                                   "0202440100");         // its data
+    }
+    gif += ';';
+    return gif;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool FreedMemoryHeldBack = true;
+#else
+constexpr bool FreedMemoryHeldBack = false;
+#endif
+
+// The process's peak resident memory, in bytes.
+qint64 peakResidentBytes()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return qint64(usage.ru_maxrss) * 1024;
+}
+
+// The process's resident memory now, in bytes.
+qint64 residentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    return statm.readAll().split(' ').value(1).toLongLong() * ::sysconf(_SC_PAGESIZE);
 }
 
 QByteArray stillPng()
@@ -170,6 +219,114 @@ private Q_SLOTS:
         QVERIFY(!f->control("Picture2")->isVisible());
     }
 
+    void unknownFolderReadsNoBanner()
+    {
+        // An empty folder would make the path name a file in the root.
+        startWizard(QString(), true);
+        QVERIFY(f->host.dirQueries.isEmpty());
+        QVERIFY(f->control("Picture2")->isVisible());
+        QVERIFY(!browser()->isVisible());
+        QCOMPARE(browser()->location(), QString());
+    }
+
+    void bannerOfManyHugeFramesStaysUnderTheCap()
+    {
+        const QByteArray gif = manyFramesGif(2048, 2048, 500);
+        QVERIFY(gif.size() < 12 * 1024);
+        writeFile(bannerPath(), gif);
+        const qint64 before = residentBytes();
+        startWizard(folder.path(), true);
+        QVERIFY(!browser()->broken());
+        // Only the frames that fit in the cap play: four of 16 MB.
+        QCOMPARE(browser()->frameCount(), 4);
+        f->host.onDoEvents = [] { QCoreApplication::processEvents(); };
+
+        // Two passes through the frames that play.
+        for (int seen = 0; seen < 8;) {
+            const int frame = browser()->currentFrame();
+            QTRY_VERIFY_WITH_TIMEOUT(browser()->currentFrame() != frame, 5000);
+            QVERIFY(browser()->decodedBytes() <= BannerDecoder::MaxDecodedBytes);
+            ++seen;
+        }
+        // (Under AddressSanitizer freed memory is held back on purpose.)
+        if (!FreedMemoryHeldBack) {
+            QVERIFY2(peakResidentBytes() - before < BannerDecoder::MaxDecodedBytes,
+                     qPrintable(QStringLiteral("%1 MB").arg((peakResidentBytes() - before) >> 20)));
+        }
+
+        f->clickButton("ImgCancelNormal");
+        QCOMPARE(f->host.endCalls, 1);
+        QCOMPARE(f->store.value(QStringLiteral("ShowWizardScreen")), QStringLiteral("NO"));
+    }
+
+    void framesPlayOnePassAfterAnother_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("frames");
+        QTest::newRow("the built-in animation") << animatedGif() << 50;
+        QTest::newRow("a still picture") << stillPng() << 1;
+        QTest::newRow("more frames than allowed") << manyFramesGif(8, 8, 600) << BannerDecoder::MaxFrames;
+        QTest::newRow("frames past the cap") << manyFramesGif(2048, 2048, 500) << 4;
+        QTest::newRow("one frame at the cap") << manyFramesGif(4096, 4096, 3) << 1;
+        QTest::newRow("one frame past the pixel limit") << manyFramesGif(4097, 4096, 1) << 0;
+        QTest::newRow("a canvas of no height")
+            << QByteArray::fromHex("474946383961800000000021f90400000000002c00000000020002000002028451"
+                                   "003b")
+            << 0;
+    }
+
+    void framesPlayOnePassAfterAnother()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, frames);
+        BannerDecoder decoder;
+        QCOMPARE(decoder.open(content), frames > 0);
+        QCOMPARE(decoder.frameCount(), frames);
+        for (int i = 0; frames > 0 && i < 2 * frames + 1; ++i) {
+            QImage frame;
+            int delay = 0;
+            QVERIFY(decoder.next(&frame, &delay));
+            QCOMPARE(decoder.frameIndex(), i % frames);
+            QVERIFY(!frame.isNull());
+            QVERIFY(delay > 0);
+            QVERIFY(decoder.passBytes() <= BannerDecoder::MaxDecodedBytes);
+        }
+    }
+
+    void animationStopsWhileItCannotBeSeen()
+    {
+        writeFile(bannerPath(), animatedGif());
+        QWidget window;
+        window.resize(700, 140);
+        auto *const view = new BannerView(&window);
+        view->resize(700, 140);
+        view->Navigate(bannerPath());
+        QTRY_VERIFY(!view->Busy());
+        QVERIFY(!view->playing()); // not shown yet
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(view->playing());
+
+        const auto staysStill = [view] {
+            QTRY_VERIFY(!view->playing());
+            const int frame = view->currentFrame();
+            QTest::qWait(400);
+            QCOMPARE(view->currentFrame(), frame);
+        };
+        window.showMinimized();
+        staysStill();
+        window.showNormal();
+        QTRY_VERIFY(view->playing());
+        const int frame = view->currentFrame();
+        QTRY_VERIFY(view->currentFrame() != frame);
+
+        window.hide();
+        staysStill();
+        window.show();
+        QTRY_VERIFY(view->playing());
+        window.close();
+    }
+
     void fileThatNeverFinishesLoadingDoesNotHoldTheWindowBack()
     {
         // A FIFO with no writer keeps a reader waiting, as a stalled share does.
@@ -195,7 +352,10 @@ private Q_SLOTS:
         view.resize(700, 140);
         view.Navigate(bannerPath());
         QTRY_VERIFY(!view.Busy());
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
         QTRY_VERIFY_WITH_TIMEOUT(view.currentFrame() > 2, 2000);
+        view.close();
     }
 };
 

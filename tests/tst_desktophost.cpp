@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <climits>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -92,6 +93,27 @@ private Q_SLOTS:
     }
 
     void missingProgramIsIgnored() { host.StartProgram(WId(0), path("Vantorel.exe"), dir.path()); }
+
+    void folderIsKnownOnlyWhenItsTextNamesIt_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("known");
+        // A name that is not valid UTF-8 reads back with stand-in characters.
+        const QByteArray notText = QFile::encodeName(dir.path()) + "/caf\xe9 \xff";
+        QCOMPARE(::mkdir(notText.constData(), 0700), 0);
+        QTest::newRow("folder") << dir.path() << true;
+        QTest::newRow("name not valid UTF-8") << QFile::decodeName(notText) << false;
+        QTest::newRow("path past the limit") << dir.path() + QStringLiteral("/x").repeated(PATH_MAX) << false;
+        QTest::newRow("file") << path("banner.gif") << false;
+        QTest::newRow("empty") << QString() << false;
+    }
+
+    void folderIsKnownOnlyWhenItsTextNamesIt()
+    {
+        QFETCH(QString, folder);
+        QFETCH(bool, known);
+        QCOMPARE(DesktopHost::KnownFolder(folder), known ? folder : QString());
+    }
 
     void productNameAndFolder()
     {

@@ -61,6 +61,17 @@ private Q_SLOTS:
         QCOMPARE(host.starts[0].directory, folder);
     }
 
+    void unknownFolderStartsNothingButStillEnds()
+    {
+        QStringList log;
+        FakeHost host(log);
+        host.appPath.clear();
+        HandOff(host).Run(WId(1));
+        QVERIFY(host.starts.isEmpty());
+        QCOMPARE(host.doEventsCallsAtEnd, 2000);
+        QCOMPARE(log, QStringList{"end"});
+    }
+
     void secondHandOffDuringTheWaitStartsNothing()
     {
         QStringList log;

@@ -1,11 +1,21 @@
 #include "bannerview.h"
 
+#include "bannerdecoder.h"
+
 #include <QFileInfo>
 #include <QPainter>
 #include <QThread>
 #include <QTimer>
 
 #include <memory>
+
+struct BannerView::Loaded
+{
+    std::unique_ptr<BannerDecoder> decoder = std::make_unique<BannerDecoder>();
+    QImage first;
+    int delay = 0;
+    bool ok = false;
+};
 
 BannerView::BannerView(QWidget *parent)
     : QWidget(parent)
@@ -16,50 +26,118 @@ BannerView::BannerView(QWidget *parent)
     connect(m_timer, &QTimer::timeout, this, &BannerView::nextFrame);
 }
 
+BannerView::~BannerView() = default;
+
+int BannerView::frameCount() const
+{
+    return m_decoder ? m_decoder->frameCount() : (m_image.isNull() ? 0 : 1);
+}
+
+bool BannerView::playing() const
+{
+    return m_timer->isActive();
+}
+
+qint64 BannerView::decodedBytes() const
+{
+    return m_decoder ? m_decoder->passBytes() : 0;
+}
+
 void BannerView::Navigate(const QString &path)
 {
     m_location = path;
     m_busy = true;
     m_broken = false;
     m_timer->stop();
-    m_picture = {};
+    m_decoder.reset();
+    m_image = {};
     m_frame = 0;
     const quint64 navigation = ++m_navigation;
     update();
 
     // Dir has just looked at this file; if it is gone, the page is broken at once.
     if (!QFileInfo::exists(path)) {
-        show({});
+        Loaded none;
+        finishLoading(none);
         return;
     }
 
     // A file on a stalled share can keep a read waiting for a long time, so
     // the window thread never reads it; the view just stays busy meanwhile.
-    auto result = std::make_shared<BannerDecoder::Picture>();
-    QThread *reader = QThread::create([path, result] { *result = BannerDecoder::decode(path); });
+    // Once in memory, the later frames are decoded here as they are due.
+    auto result = std::make_shared<Loaded>();
+    QThread *const windowThread = thread();
+    QThread *reader = QThread::create([path, result, windowThread] {
+        result->ok = result->decoder->load(path) && result->decoder->next(&result->first, &result->delay);
+        result->decoder->moveToThread(windowThread);
+    });
     connect(reader, &QThread::finished, reader, &QObject::deleteLater);
     connect(reader, &QThread::finished, this, [this, result, navigation] {
         if (navigation == m_navigation)
-            show(std::move(*result));
+            finishLoading(*result);
     });
     reader->start();
 }
 
-void BannerView::show(BannerDecoder::Picture picture)
+void BannerView::finishLoading(Loaded &loaded)
 {
-    m_picture = std::move(picture);
-    m_broken = m_picture.frames.isEmpty();
-    m_frame = 0;
     m_busy = false;
-    if (m_picture.frames.size() > 1)
-        m_timer->start(m_picture.delays.first());
+    m_broken = !loaded.ok;
+    if (loaded.ok) {
+        m_decoder = std::move(loaded.decoder);
+        setFrame(loaded.first, 0, loaded.delay);
+        // A still picture needs nothing more of its file.
+        if (m_decoder->frameCount() < 2)
+            m_decoder.reset();
+    }
+    play();
     update();
+}
+
+void BannerView::setFrame(const QImage &frame, int index, int delay)
+{
+    // Only the part of the page inside the view is ever seen, so a larger
+    // frame is not kept whole.
+    const QRect seen = frame.rect() & QRect(QPoint(), size() - QSize(pageOrigin().x(), pageOrigin().y()));
+    m_image = seen == frame.rect() ? frame : frame.copy(seen);
+    m_frame = index;
+    m_delay = delay;
+}
+
+void BannerView::play()
+{
+    // Nothing plays where it cannot be seen: no timer runs while the window
+    // is hidden or minimised.
+    if (m_decoder && isVisible() && !window()->isMinimized())
+        m_timer->start(m_delay);
+    else
+        m_timer->stop();
+}
+
+void BannerView::showEvent(QShowEvent *)
+{
+    play();
+}
+
+void BannerView::hideEvent(QHideEvent *)
+{
+    m_timer->stop();
 }
 
 void BannerView::nextFrame()
 {
-    m_frame = (m_frame + 1) % int(m_picture.frames.size());
-    m_timer->start(m_picture.delays.at(m_frame));
+    QImage frame;
+    int delay = 0;
+    if (!m_decoder)
+        return;
+    if (!m_decoder->next(&frame, &delay)) {
+        // The first frame decoded before: this cannot happen short of memory
+        // running out; the last frame stays.
+        m_decoder.reset();
+        return;
+    }
+    setFrame(frame, m_decoder->frameIndex(), delay);
+    play();
     update();
 }
 
@@ -75,8 +153,8 @@ void BannerView::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     const QPoint origin = pageOrigin();
-    if (!m_picture.frames.isEmpty()) {
-        painter.drawImage(origin, m_picture.frames.at(m_frame));
+    if (!m_image.isNull()) {
+        painter.drawImage(origin, m_image);
         return;
     }
     if (!m_broken)

@@ -409,8 +409,11 @@ void FrmWizard::SaveScheduleSettings()
 
 void FrmWizard::ChooseBanner()
 {
-    const QString path = m_host.AppPath() + m_host.PathSeparator() + QStringLiteral("vantorelbanner.gif");
-    if (m_host.Dir(path)) {
+    // With the folder unknown, the path would name a file in the root of
+    // the file system, which is not ours to show.
+    const QString folder = m_host.AppPath();
+    const QString path = folder + m_host.PathSeparator() + QStringLiteral("vantorelbanner.gif");
+    if (!folder.isEmpty() && m_host.Dir(path)) {
         WebBrowser1->setVisible(true);
         Picture2->setVisible(false);
         WebBrowser1->Navigate(path);

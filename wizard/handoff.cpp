@@ -19,7 +19,10 @@ void HandOff::Run(WId window)
         return;
     m_running = true;
 
-    m_host.StartProgram(window, MainProgramPath(), m_host.AppPath());
+    // With the folder unknown, the path would name a program in the root
+    // of the file system: start nothing rather than a stranger's program.
+    if (!m_host.AppPath().isEmpty())
+        m_host.StartProgram(window, MainProgramPath(), m_host.AppPath());
     for (qint32 pass = 0; pass <= Passes; ++pass) {
         if (pass >= Passes) {
             m_host.End();

@@ -15,7 +15,8 @@ public:
 
     // The body of the wizard window's Unload handler.  Does not return with
     // the real host: the process ends inside.  The main program starts once
-    // per run, so a Cancel clicked during the wait starts nothing more.
+    // per run, so a Cancel clicked during the wait starts nothing more, and
+    // not at all when the wizard's folder is unknown.
     void Run(WId window);
 
     QString MainProgramPath() const;

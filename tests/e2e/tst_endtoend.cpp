@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <filesystem>
+#include <fstream>
+
 static void initAssets()
 {
     Q_INIT_RESOURCE(assets);
@@ -46,7 +49,8 @@ private:
     {
         QVERIFY(QDir().mkpath(programFolder()));
         const QString executable = programFolder() + QStringLiteral("/VantorelWizard");
-        QVERIFY(QFile::copy(QStringLiteral(VANTOREL_EXECUTABLE), executable));
+        if (!QFile::exists(executable))
+            QVERIFY(QFile::copy(QStringLiteral(VANTOREL_EXECUTABLE), executable));
         QVERIFY(QFile::setPermissions(executable, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 
         // The stand-in main program notes where and how it was started.
@@ -61,15 +65,24 @@ private:
         if (withBanner)
             QVERIFY(QFile::copy(QStringLiteral(":/assets/banner.gif"),
                                 programFolder() + QStringLiteral("/vantorelbanner.gif")));
+        launch(executable);
+    }
 
+    QProcessEnvironment wizardEnvironment() const
+    {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), x.display());
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), config->path());
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), config->path());
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8"));
+        return env;
+    }
+
+    void launch(const QString &executable)
+    {
         wizard = std::make_unique<QProcess>();
-        wizard->setProcessEnvironment(env);
+        wizard->setProcessEnvironment(wizardEnvironment());
         wizard->setProcessChannelMode(QProcess::ForwardedChannels);
         wizard->start(executable, {});
         QVERIFY(wizard->waitForStarted(5000));
@@ -94,10 +107,9 @@ private:
         x.click();
     }
 
-    QSettings written() const
-    {
-        return QSettings(config->path() + QStringLiteral("/Vantorel/Vantorel.ini"), QSettings::IniFormat);
-    }
+    QString settingsFile() const { return config->path() + QStringLiteral("/Vantorel/Vantorel.ini"); }
+
+    QSettings written() const { return QSettings(settingsFile(), QSettings::IniFormat); }
 
     QString value(const char *key) const
     {
@@ -242,6 +254,105 @@ private Q_SLOTS:
         clickButton(CancelButton);
         verifyHandOff();
         QCOMPARE(value("ShowWizardScreen"), QStringLiteral("NO"));
+    }
+
+    void secondStartRaisesTheFirstAndDoesNothingElse()
+    {
+        startWizard();
+        x.xdotool({QStringLiteral("windowminimize"), QStringLiteral("--sync"), window});
+        QTRY_VERIFY(x.xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                               QStringLiteral("--name"), QStringLiteral("^Vantorel Wizard$")})
+                        .isEmpty());
+
+        QProcess second;
+        second.setProcessEnvironment(wizardEnvironment());
+        second.setProcessChannelMode(QProcess::ForwardedChannels);
+        second.start(programFolder() + QStringLiteral("/VantorelWizard"), {});
+        QVERIFY(second.waitForFinished(10000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+
+        // The first is back in front, and nothing was written or started.
+        QCOMPARE(x.waitForWindow(QStringLiteral("Vantorel Wizard")), window);
+        QTRY_COMPARE(x.xdotool({QStringLiteral("getactivewindow")}), window);
+        QVERIFY(!QFile::exists(settingsFile()));
+        QTest::qWait(300);
+        QVERIFY(!QFile::exists(programFolder() + QStringLiteral("/ran.txt")));
+
+        // The first goes on as before, and starts the main program once.
+        origin = x.windowOrigin(window);
+        clickButton(CancelButton);
+        verifyHandOff();
+    }
+
+    void killedWizardNeverBlocksTheNextStart()
+    {
+        startWizard();
+        wizard->kill();
+        QVERIFY(wizard->waitForFinished(5000));
+        startWizard();
+        clickButton(CancelButton);
+        verifyHandOff();
+        QCOMPARE(value("ShowWizardScreen"), QStringLiteral("NO"));
+    }
+
+    void folderNameNotValidTextStartsNothing()
+    {
+        // The folder's name holds bytes that are not UTF-8; the test reaches
+        // it through a link with a plain name, which the program resolves.
+        const std::filesystem::path real =
+            std::filesystem::path(folder->path().toStdString()) / std::string("Vantorel \xff\xfe");
+        std::filesystem::create_directory(real);
+        std::filesystem::copy_file(VANTOREL_EXECUTABLE, real / "VantorelWizard");
+        {
+            std::ofstream standIn(real / "Vantorel.exe");
+            standIn << "#!/bin/sh\ntouch \"$(dirname \"$0\")/ran.txt\"\n";
+        }
+        std::filesystem::permissions(real / "Vantorel.exe", std::filesystem::perms::owner_all);
+        const QString link = folder->path() + QStringLiteral("/link");
+        std::filesystem::create_directory_symlink(real, link.toStdString());
+
+        launch(link + QStringLiteral("/VantorelWizard"));
+        clickButton(CancelButton);
+        QVERIFY(wizard->waitForFinished(5000));
+        QCOMPARE(wizard->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(wizard->exitCode(), 0);
+        QCOMPARE(value("ShowWizardScreen"), QStringLiteral("NO"));
+        QTest::qWait(300);
+        QVERIFY(!std::filesystem::exists(real / "ran.txt"));
+    }
+
+    void noDisplayGivesOneLineAndStatusOne_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QString>("display");
+        QTest::newRow("nothing named") << QString() << QString();
+        QTest::newRow("xcb, nothing named") << QStringLiteral("xcb") << QString();
+        QTest::newRow("xcb, no server there") << QStringLiteral("xcb") << QStringLiteral(":1999");
+    }
+
+    void noDisplayGivesOneLineAndStatusOne()
+    {
+        QFETCH(QString, platform);
+        QFETCH(QString, display);
+        QProcessEnvironment env = wizardEnvironment();
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            env.remove(QString::fromLatin1(name));
+        if (!platform.isEmpty())
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        if (!display.isEmpty())
+            env.insert(QStringLiteral("DISPLAY"), display);
+        QProcess run;
+        run.setProcessEnvironment(env);
+        run.start(QStringLiteral(VANTOREL_EXECUTABLE), {});
+        QVERIFY(run.waitForFinished(10000));
+        QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.exitCode(), 1);
+        const QStringList lines =
+            QString::fromLocal8Bit(run.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines, QStringList{QStringLiteral("VantorelWizard: no display was found.")});
+        QVERIFY(run.readAllStandardOutput().isEmpty());
+        QVERIFY(!QFile::exists(settingsFile()));
     }
 };
 

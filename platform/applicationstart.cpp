@@ -1,0 +1,79 @@
+#include "applicationstart.h"
+
+#include <QList>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+struct HeldMessage
+{
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+
+QtMessageHandler previousHandler = nullptr;
+QList<HeldMessage> heldMessages;
+
+[[noreturn]] void noDisplay()
+{
+    std::fputs("VantorelWizard: no display was found.\n", stderr);
+    std::fflush(nullptr);
+    std::_Exit(ApplicationStart::NoDisplayExitCode);
+}
+
+// While the platform is set up, its complaints are held back: when it fails
+// for want of a display, they would only bury the one line that matters.
+void holdWhileStarting(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type != QtFatalMsg) {
+        heldMessages.append({type, QByteArray(context.category), text});
+        return;
+    }
+    // The platform gave up, and said before that it found no display (a
+    // named X display with no server, a Wayland socket that is gone).
+    const bool noServer =
+        std::any_of(heldMessages.cbegin(), heldMessages.cend(), [](const HeldMessage &held) {
+            return held.text.contains(QLatin1String("display"), Qt::CaseInsensitive);
+        });
+    if (noServer && text.contains(QLatin1String("platform plugin")))
+        noDisplay();
+    // Anything else is reported as Qt reports it.
+    for (const HeldMessage &held : std::as_const(heldMessages))
+        std::fprintf(stderr, "%s\n", qPrintable(held.text));
+    previousHandler(type, context, text);
+}
+
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+bool displayNamed()
+{
+    // Without a platform chosen, or with one of the two that need a display
+    // server, there must be a display to connect to.
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland"))
+        return true;
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+#endif
+
+} // namespace
+
+std::unique_ptr<QApplication> ApplicationStart::create(int &argc, char **argv)
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    if (!displayNamed())
+        noDisplay();
+#endif
+    previousHandler = qInstallMessageHandler(holdWhileStarting);
+    auto app = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previousHandler);
+    for (const HeldMessage &message : std::as_const(heldMessages)) {
+        QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
+        previousHandler(message.type, context, message.text);
+    }
+    heldMessages.clear();
+    return app;
+}
