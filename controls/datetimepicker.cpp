@@ -10,7 +10,7 @@
 #include <QStyleOptionFrame>
 #include <QToolButton>
 
-const QDateTime DateTimePicker::StartValue(QDate(2002, 5, 16), QTime(0, 0));
+const PickerValue DateTimePicker::StartValue{QDate(2002, 5, 16), QTime(0, 0)};
 
 DateTimePicker::DateTimePicker(Mode mode, QWidget *parent)
     : QWidget(parent)
@@ -49,14 +49,14 @@ DateTimePicker::DateTimePicker(Mode mode, QWidget *parent)
     connect(m_field, &PickerField::spacePressed, m_check, &QCheckBox::toggle);
 }
 
-std::optional<QDateTime> DateTimePicker::Value() const
+std::optional<PickerValue> DateTimePicker::Value() const
 {
     if (!m_check->isChecked())
         return std::nullopt;
     return m_field->value();
 }
 
-void DateTimePicker::setValue(const std::optional<QDateTime> &value)
+void DateTimePicker::setValue(const std::optional<PickerValue> &value)
 {
     if (value)
         m_field->setValue(*value);
@@ -84,11 +84,11 @@ void DateTimePicker::dropDownCalendar()
     calendar->setObjectName(QStringLiteral("calendar"));
     calendar->setWindowFlags(Qt::Popup);
     calendar->setAttribute(Qt::WA_DeleteOnClose);
-    calendar->setDateRange(PickerField::Earliest.date(), PickerField::Latest.date());
-    calendar->setSelectedDate(m_field->value().date());
+    calendar->setDateRange(PickerField::Earliest.date, PickerField::Latest.date);
+    calendar->setSelectedDate(m_field->value().date);
     calendar->setGridVisible(true);
     connect(calendar, &QCalendarWidget::clicked, this, [this, calendar](const QDate &date) {
-        m_field->setValue(QDateTime(date, m_field->value().time()));
+        m_field->setValue(PickerValue{date, m_field->value().time});
         calendar->close();
     });
     connect(calendar, &QCalendarWidget::activated, calendar, &QWidget::close);

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QDateTime>
+#include <QDate>
 #include <QLocale>
 #include <QString>
+#include <QTime>
 
 #include <optional>
 
@@ -19,7 +20,7 @@ public:
     // day 30 December 1899 (the zero date) leaves the date out.  The year is
     // always written with four digits, so that no picker date loses its
     // century, and the time carries no time zone.
-    QString DateTimeText(const QDateTime &value) const;
+    QString DateTimeText(const QDate &date, const QTime &time) const;
 
     // A number from its text, or nothing when the text is not a number.
     std::optional<double> Number(const QString &text) const;

@@ -46,20 +46,20 @@ private Q_SLOTS:
     void displayFormats_data()
     {
         QTest::addColumn<bool>("date");
-        QTest::addColumn<QDateTime>("value");
+        QTest::addColumn<PickerValue>("value");
         QTest::addColumn<QString>("text");
         const QDate day(2002, 5, 16);
-        QTest::newRow("date") << true << QDateTime(day, QTime(0, 0)) << "16/05/2002";
-        QTest::newRow("earliest date") << true << QDateTime(QDate(1601, 1, 1), QTime(0, 0)) << "01/01/1601";
-        QTest::newRow("midnight shows 12") << false << QDateTime(day, QTime(0, 0)) << "12:00:00";
-        QTest::newRow("noon shows 12") << false << QDateTime(day, QTime(12, 5, 9)) << "12:05:09";
-        QTest::newRow("afternoon, no marker") << false << QDateTime(day, QTime(15, 30, 0)) << "03:30:00";
+        QTest::newRow("date") << true << PickerValue(day, QTime(0, 0)) << "16/05/2002";
+        QTest::newRow("earliest date") << true << PickerValue(QDate(1601, 1, 1), QTime(0, 0)) << "01/01/1601";
+        QTest::newRow("midnight shows 12") << false << PickerValue(day, QTime(0, 0)) << "12:00:00";
+        QTest::newRow("noon shows 12") << false << PickerValue(day, QTime(12, 5, 9)) << "12:05:09";
+        QTest::newRow("afternoon, no marker") << false << PickerValue(day, QTime(15, 30, 0)) << "03:30:00";
     }
 
     void displayFormats()
     {
         QFETCH(bool, date);
-        QFETCH(QDateTime, value);
+        QFETCH(PickerValue, value);
         QFETCH(QString, text);
         QCOMPARE(PickerField::textOf(date ? PickerField::Format::Date : PickerField::Format::Time, value),
                  text);
@@ -68,21 +68,21 @@ private Q_SLOTS:
     void startsWithItsStartValue()
     {
         make(DateTimePicker::Mode::Time);
-        QCOMPARE(picker->Value(), std::optional<QDateTime>(QDateTime(QDate(2002, 5, 16), QTime(0, 0))));
+        QCOMPARE(picker->Value(), std::optional<PickerValue>(PickerValue(QDate(2002, 5, 16), QTime(0, 0))));
         QCOMPARE(shown(), QStringLiteral("12:00:00"));
     }
 
     void checkBoxEmptiesAndRefills()
     {
         make(DateTimePicker::Mode::Date);
-        const QDateTime christmas(QDate(2026, 12, 24), QTime(0, 0));
+        const PickerValue christmas(QDate(2026, 12, 24), QTime(0, 0));
         picker->setValue(christmas);
         QTest::mouseClick(picker->checkBox(), Qt::LeftButton, {}, picker->checkBox()->rect().center());
         QCOMPARE(picker->Value(), std::nullopt);
         QVERIFY(picker->field()->isReadOnly());
         QCOMPARE(shown(), QStringLiteral("24/12/2026"));
         QTest::mouseClick(picker->checkBox(), Qt::LeftButton, {}, picker->checkBox()->rect().center());
-        QCOMPARE(picker->Value(), std::optional<QDateTime>(christmas));
+        QCOMPARE(picker->Value(), std::optional<PickerValue>(christmas));
         QVERIFY(!picker->field()->isReadOnly());
     }
 
@@ -94,7 +94,7 @@ private Q_SLOTS:
         // Digits do nothing to an empty picker.
         QTest::keyClicks(picker->field(), "0945");
         QTest::keyClick(picker->field(), Qt::Key_Space);
-        QCOMPARE(picker->Value()->time(), QTime(0, 0));
+        QCOMPARE(picker->Value()->time, QTime(0, 0));
     }
 
     void typingFillsOneFieldAfterTheOther()
@@ -102,7 +102,7 @@ private Q_SLOTS:
         make(DateTimePicker::Mode::Date);
         clickInto(0);
         QTest::keyClicks(picker->field(), "24122026");
-        QCOMPARE(picker->Value()->date(), QDate(2026, 12, 24));
+        QCOMPARE(picker->Value()->date, QDate(2026, 12, 24));
         QCOMPARE(shown(), QStringLiteral("24/12/2026"));
     }
 
@@ -124,46 +124,46 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(QTime, expected);
         make(DateTimePicker::Mode::Time);
-        picker->setValue(QDateTime(QDate(2002, 5, 16), start));
+        picker->setValue(PickerValue(QDate(2002, 5, 16), start));
         clickInto(0);
         QTest::keyClicks(picker->field(), typed);
-        QCOMPARE(picker->Value()->time(), expected);
-        QCOMPARE(picker->Value()->date(), QDate(2002, 5, 16));
+        QCOMPARE(picker->Value()->time, expected);
+        QCOMPARE(picker->Value()->date, QDate(2002, 5, 16));
     }
 
     void arrowsStepTheFieldUnderTheCursor_data()
     {
         QTest::addColumn<bool>("date");
-        QTest::addColumn<QDateTime>("start");
+        QTest::addColumn<PickerValue>("start");
         QTest::addColumn<int>("field");
         QTest::addColumn<int>("key");
-        QTest::addColumn<QDateTime>("expected");
+        QTest::addColumn<PickerValue>("expected");
         const QDate day(2002, 5, 16);
-        QTest::newRow("hour up past eleven")
-            << false << QDateTime(day, QTime(11, 0)) << 0 << int(Qt::Key_Up) << QDateTime(day, QTime(12, 0));
-        QTest::newRow("minute wraps alone")
-            << false << QDateTime(day, QTime(10, 59)) << 1 << int(Qt::Key_Up) << QDateTime(day, QTime(10, 0));
+        QTest::newRow("hour up past eleven") << false << PickerValue(day, QTime(11, 0)) << 0
+                                             << int(Qt::Key_Up) << PickerValue(day, QTime(12, 0));
+        QTest::newRow("minute wraps alone") << false << PickerValue(day, QTime(10, 59)) << 1
+                                            << int(Qt::Key_Up) << PickerValue(day, QTime(10, 0));
         QTest::newRow("day wraps in its month")
-            << true << QDateTime(QDate(2002, 2, 28), QTime(0, 0)) << 0 << int(Qt::Key_Up)
-            << QDateTime(QDate(2002, 2, 1), QTime(0, 0));
+            << true << PickerValue(QDate(2002, 2, 28), QTime(0, 0)) << 0 << int(Qt::Key_Up)
+            << PickerValue(QDate(2002, 2, 1), QTime(0, 0));
         QTest::newRow("month keeps the day valid")
-            << true << QDateTime(QDate(2002, 1, 31), QTime(0, 0)) << 1 << int(Qt::Key_Up)
-            << QDateTime(QDate(2002, 2, 28), QTime(0, 0));
+            << true << PickerValue(QDate(2002, 1, 31), QTime(0, 0)) << 1 << int(Qt::Key_Up)
+            << PickerValue(QDate(2002, 2, 28), QTime(0, 0));
         QTest::newRow("year stops at the earliest")
-            << true << QDateTime(QDate(1601, 3, 1), QTime(0, 0)) << 2 << int(Qt::Key_Down)
-            << QDateTime(QDate(1601, 3, 1), QTime(0, 0));
+            << true << PickerValue(QDate(1601, 3, 1), QTime(0, 0)) << 2 << int(Qt::Key_Down)
+            << PickerValue(QDate(1601, 3, 1), QTime(0, 0));
         QTest::newRow("year stops at the latest")
-            << true << QDateTime(QDate(9999, 3, 1), QTime(0, 0)) << 2 << int(Qt::Key_Up)
-            << QDateTime(QDate(9999, 3, 1), QTime(0, 0));
+            << true << PickerValue(QDate(9999, 3, 1), QTime(0, 0)) << 2 << int(Qt::Key_Up)
+            << PickerValue(QDate(9999, 3, 1), QTime(0, 0));
     }
 
     void arrowsStepTheFieldUnderTheCursor()
     {
         QFETCH(bool, date);
-        QFETCH(QDateTime, start);
+        QFETCH(PickerValue, start);
         QFETCH(int, field);
         QFETCH(int, key);
-        QFETCH(QDateTime, expected);
+        QFETCH(PickerValue, expected);
         make(date ? DateTimePicker::Mode::Date : DateTimePicker::Mode::Time);
         picker->setValue(start);
         clickInto(field * 3 + 1);
@@ -183,7 +183,7 @@ private Q_SLOTS:
         // A date picked in the calendar becomes the value, the time of day kept.
         Q_EMIT calendar->clicked(QDate(2002, 5, 20));
         QTRY_VERIFY(!picker->calendar());
-        QCOMPARE(*picker->Value(), QDateTime(QDate(2002, 5, 20), QTime(0, 0)));
+        QCOMPARE(*picker->Value(), PickerValue(QDate(2002, 5, 20), QTime(0, 0)));
     }
 
     void timePickerHasNoCalendar()
