@@ -8,6 +8,8 @@ if [ "${1:-run}" = test ]; then
     # The end-to-end tests drive the real program under a virtual X server
     # with a window manager.
     packages+=(xvfb xauth x11-utils openbox xdotool)
+    # The pickers are tried in time zones that skip midnight.
+    packages+=(tzdata)
 fi
 
 missing=()

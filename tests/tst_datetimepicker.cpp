@@ -4,9 +4,12 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
+
+#include <ctime>
 
 class TestDateTimePicker : public QObject
 {
@@ -26,6 +29,18 @@ private:
         QTRY_VERIFY(picker->field()->hasFocus());
     }
 
+    // The process's time zone, as Qt's own date-time tests change it.
+    QByteArray m_zone = qgetenv("TZ");
+    bool m_zoneSet = qEnvironmentVariableIsSet("TZ");
+    void setZone(const QByteArray &zone)
+    {
+        if (zone.isEmpty() && !m_zoneSet)
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", zone);
+        tzset();
+    }
+
     QString shown() const { return picker->field()->findChild<QLineEdit *>()->text(); }
 
     void clickInto(int characterIndex)
@@ -39,6 +54,7 @@ private Q_SLOTS:
     void cleanup()
     {
         picker.reset();
+        setZone(m_zone);
         for (const QWidget *w : QApplication::topLevelWidgets())
             QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
     }
@@ -184,6 +200,64 @@ private Q_SLOTS:
         Q_EMIT calendar->clicked(QDate(2002, 5, 20));
         QTRY_VERIFY(!picker->calendar());
         QCOMPARE(*picker->Value(), PickerValue(QDate(2002, 5, 20), QTime(0, 0)));
+    }
+
+    // Days on which the zone skips its midnight: a local date-time would be
+    // invalid there, but the date itself is a good one and must stay.
+    void daysWhoseMidnightIsSkipped_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QDate>("day");
+        QTest::newRow("Santiago") << QByteArray("America/Santiago") << QDate(2025, 9, 7);
+        QTest::newRow("Sao Paulo") << QByteArray("America/Sao_Paulo") << QDate(2018, 11, 4);
+        QTest::newRow("Beirut") << QByteArray("Asia/Beirut") << QDate(2025, 3, 30);
+        QTest::newRow("Havana") << QByteArray("America/Havana") << QDate(2025, 3, 9);
+        QTest::newRow("Cairo") << QByteArray("Africa/Cairo") << QDate(2025, 4, 25);
+        QTest::newRow("London, gap at one") << QByteArray("Europe/London") << QDate(2025, 3, 30);
+        QTest::newRow("UTC") << QByteArray("UTC") << QDate(2025, 9, 7);
+    }
+
+    void daysWhoseMidnightIsSkipped()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QDate, day);
+        QVERIFY2(QFile::exists(QStringLiteral("/usr/share/zoneinfo/") + QString::fromLatin1(zone)),
+                 "tzdata is missing");
+        setZone(zone);
+        const PickerValue dayBefore{day.addDays(-1), QTime(0, 0)};
+
+        // Typed.
+        make(DateTimePicker::Mode::Date);
+        clickInto(0);
+        QTest::keyClicks(picker->field(), day.toString(QStringLiteral("ddMMyyyy")));
+        QCOMPARE(picker->Value()->date, day);
+        QCOMPARE(shown(), day.toString(QStringLiteral("dd/MM/yyyy")));
+
+        // Stepped with the arrow key from the day before.
+        picker->setValue(dayBefore);
+        clickInto(0);
+        QTest::keyClick(picker->field(), Qt::Key_Up);
+        QCOMPARE(picker->Value()->date, day);
+
+        // Chosen in the calendar with the keyboard.
+        picker->setValue(dayBefore);
+        QTest::mouseClick(picker->dropDownButton(), Qt::LeftButton);
+        QTRY_VERIFY(picker->calendar() && picker->calendar()->isVisible());
+        QCalendarWidget *calendar = picker->calendar();
+        QWidget *days = calendar->focusWidget() ? calendar->focusWidget() : calendar;
+        QTest::keyClick(days, Qt::Key_Right);
+        QTest::keyClick(days, Qt::Key_Return);
+        QTRY_VERIFY(!picker->calendar());
+        QCOMPARE(picker->Value()->date, day);
+        QCOMPARE(picker->Value()->time, QTime(0, 0));
+
+        // A time in the skipped hour of that day is a time of day like any other.
+        make(DateTimePicker::Mode::Time);
+        picker->setValue(PickerValue{day, QTime(9, 0)});
+        clickInto(0);
+        QTest::keyClicks(picker->field(), "1230");
+        QCOMPARE(*picker->Value(), (PickerValue{day, QTime(0, 30)}));
+        QCOMPARE(shown(), QStringLiteral("12:30:00"));
     }
 
     void timePickerHasNoCalendar()
