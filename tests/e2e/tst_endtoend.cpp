@@ -42,7 +42,15 @@ private:
 
     QString programFolder() const { return folder->path() + QStringLiteral("/Program Files; $(echo x) 'v'"); }
 
-    void startWizard(bool withBanner = false)
+    // What stands in for the main program beside the wizard.
+    enum class StandIn
+    {
+        Script,     // a script that notes where and how it was started
+        Folder,     // a folder of that name
+        NotRunnable // the script without its run bit
+    };
+
+    void startWizard(bool withBanner = false, StandIn kind = StandIn::Script)
     {
         QVERIFY(QDir().mkpath(programFolder()));
         const QString executable = programFolder() + QStringLiteral("/VantorelWizard");
@@ -56,7 +64,11 @@ private:
             QVERIFY(script.open(QIODevice::WriteOnly));
             script.write("#!/bin/sh\n{ pwd; echo \"$#\"; } >> \"$(dirname \"$0\")/ran.txt\"\n");
         }
-        QVERIFY(QFile::setPermissions(standIn, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(QFile::setPermissions(
+            standIn, QFile::ReadOwner | QFile::WriteOwner |
+                         (kind == StandIn::Script ? QFile::ExeOwner : QFile::Permissions())));
+        if (kind == StandIn::Folder)
+            QVERIFY(QFile::remove(standIn) && QDir().mkpath(standIn));
 
         if (withBanner)
             QVERIFY(QFile::copy(QStringLiteral(":/assets/banner.gif"),
@@ -70,7 +82,8 @@ private:
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8"));
         wizard = std::make_unique<QProcess>();
         wizard->setProcessEnvironment(env);
-        wizard->setProcessChannelMode(QProcess::ForwardedChannels);
+        // Its output is kept, to check that it prints nothing.
+        wizard->setProcessChannelMode(QProcess::SeparateChannels);
         wizard->start(executable, {});
         QVERIFY(wizard->waitForStarted(5000));
 
@@ -234,6 +247,30 @@ private Q_SLOTS:
         QCOMPARE(value("ChkTimelyScanMemorySheild"), QStringLiteral("0"));
         QVERIFY(!written().contains(QStringLiteral("UserSettings/ShowWizardScreen")));
         QVERIFY(!written().contains(QStringLiteral("UserSettings/chkHostFileSheild")));
+    }
+
+    // A main program that cannot run is handed to the desktop's opener, and
+    // this session has none: the wizard ends as always, silently.
+    void mainProgramThatCannotRun_data()
+    {
+        QTest::addColumn<int>("standIn");
+        QTest::newRow("folder") << int(StandIn::Folder);
+        QTest::newRow("file without the run bit") << int(StandIn::NotRunnable);
+    }
+
+    void mainProgramThatCannotRun()
+    {
+        QFETCH(int, standIn);
+        startWizard(false, StandIn(standIn));
+        clickButton(CancelButton);
+        QVERIFY(wizard->waitForFinished(5000));
+        QCOMPARE(wizard->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(wizard->exitCode(), 0);
+        QCOMPARE(QString::fromLocal8Bit(wizard->readAllStandardError()), QString());
+        QCOMPARE(QString::fromLocal8Bit(wizard->readAllStandardOutput()), QString());
+        QTest::qWait(200);
+        QVERIFY(!QFile::exists(programFolder() + QStringLiteral("/ran.txt")));
+        QCOMPARE(value("ShowWizardScreen"), QStringLiteral("NO"));
     }
 
     void bannerFilePresent()
