@@ -1,6 +1,7 @@
 #include "datetimepicker.h"
 
 #include "pickerfield.h"
+#include "textstyles.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -26,13 +27,16 @@ DateTimePicker::DateTimePicker(Mode mode, QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(m_field);
     setAttribute(Qt::WA_StyledBackground, false);
+    // The window's default font, as the day list beside it has.
+    setFont(TextStyles::defaultFont());
 
     auto *layout = new QHBoxLayout(this);
     // The field is narrow: the box takes no more than its indicator.
     m_check->setFixedSize(style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, m_check),
                           style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, m_check));
     layout->setContentsMargins(3, 1, 1, 1);
-    layout->setSpacing(2);
+    // A small gap between the box and the first digit.
+    layout->setSpacing(4);
     layout->addWidget(m_check);
     layout->addWidget(m_field, 1);
     if (m_drop) {

@@ -34,6 +34,8 @@ PickerField::PickerField(Format format, const PickerValue &value, QWidget *paren
     setFrame(false);
     setWrapping(true);
     lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
+    // No free text is typed here, so the pointer is the arrow, not the I-beam.
+    lineEdit()->setCursor(Qt::ArrowCursor);
     lineEdit()->installEventFilter(this);
     show();
 }
@@ -92,8 +94,12 @@ PickerField::Field PickerField::currentField() const
 
 void PickerField::selectField(Field field)
 {
+    // An empty picker shows no field as chosen; the cursor keeps its place.
     const Span &span = spanOf(field);
-    lineEdit()->setSelection(span.start, span.length);
+    if (isReadOnly())
+        lineEdit()->setCursorPosition(span.start);
+    else
+        lineEdit()->setSelection(span.start, span.length);
 }
 
 void PickerField::show()
@@ -230,6 +236,13 @@ void PickerField::keyPressEvent(QKeyEvent *event)
     }
     // Nothing else edits the text.
     event->accept();
+}
+
+void PickerField::changeEvent(QEvent *event)
+{
+    QAbstractSpinBox::changeEvent(event);
+    if (event->type() == QEvent::ReadOnlyChange && hasFocus())
+        selectField(currentField());
 }
 
 void PickerField::focusInEvent(QFocusEvent *event)

@@ -1,5 +1,6 @@
 #include "controls/datetimepicker.h"
 #include "controls/pickerfield.h"
+#include "controls/textstyles.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -258,6 +259,47 @@ private Q_SLOTS:
         QTest::keyClicks(picker->field(), "1230");
         QCOMPARE(*picker->Value(), (PickerValue{day, QTime(0, 30)}));
         QCOMPARE(shown(), QStringLiteral("12:30:00"));
+    }
+
+    void emptyPickerShowsNoFieldChosen()
+    {
+        make(DateTimePicker::Mode::Time);
+        QLineEdit *edit = picker->field()->findChild<QLineEdit *>();
+        clickInto(0);
+        QCOMPARE(edit->selectedText(), QStringLiteral("12"));
+        QTest::keyClick(picker->field(), Qt::Key_Space);
+        QCOMPARE(picker->Value(), std::nullopt);
+        QVERIFY2(!edit->hasSelectedText(), qPrintable(edit->selectedText()));
+        // Steps and digits leave an empty picker alone and choose nothing.
+        QTest::keyClick(picker->field(), Qt::Key_Up);
+        QTest::keyClick(picker->field(), Qt::Key_Right);
+        QVERIFY(!edit->hasSelectedText());
+        QTest::keyClick(picker->field(), Qt::Key_Space);
+        QCOMPARE(edit->selectedText(), QStringLiteral("00"));
+    }
+
+    void looksLikeTheControlsBesideIt_data()
+    {
+        QTest::addColumn<bool>("date");
+        QTest::newRow("date") << true;
+        QTest::newRow("time") << false;
+    }
+
+    void looksLikeTheControlsBesideIt()
+    {
+        QFETCH(bool, date);
+        make(date ? DateTimePicker::Mode::Date : DateTimePicker::Mode::Time);
+        QLineEdit *edit = picker->field()->findChild<QLineEdit *>();
+        QCOMPARE(edit->font(), TextStyles::defaultFont());
+        // The arrow pointer everywhere over it, the text included.
+        for (const QWidget *w : picker->findChildren<QWidget *>())
+            QVERIFY2(w->cursor().shape() == Qt::ArrowCursor, qPrintable(w->metaObject()->className()));
+        // A gap of a few pixels between the box and the first digit.
+        const QRect box = picker->checkBox()->geometry();
+        edit->setCursorPosition(0);
+        const int textLeft =
+            edit->mapTo(picker.get(), edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center()).x();
+        QVERIFY2(textLeft - (box.right() + 1) >= 4, qPrintable(QString::number(textLeft - box.right() - 1)));
     }
 
     void timePickerHasNoCalendar()
