@@ -89,8 +89,19 @@ private:
 
         window = x.waitForWindow(QStringLiteral("Vantorel Wizard"));
         QVERIFY2(!window.isEmpty(), "the wizard window did not show");
+        // The window settles once the window manager has framed it and it
+        // has centred itself with its frame.
+        QTRY_VERIFY_WITH_TIMEOUT(frameIsCentred(), 5000);
         origin = x.windowOrigin(window);
         x.moveTo(origin + Background);
+    }
+
+    bool frameIsCentred() const
+    {
+        const QRect frame = x.frameRect(window, QSize(644, 528));
+        const QPoint screenCentre = QRect(QPoint(0, 0), x.screenSize()).center();
+        return !frame.isEmpty() && frame.size() != QSize(644, 528) &&
+               (frame.center() - screenCentre).manhattanLength() <= 1;
     }
 
     void clickButton(QPoint button)
@@ -230,6 +241,20 @@ private Q_SLOTS:
         QCOMPARE(value("Day"), QStringLiteral("8"));
         QCOMPARE(value("Date"), QStringLiteral("5/16/2002"));
         QCOMPARE(value("Time"), QStringLiteral("5/16/2002"));
+    }
+
+    // Under a window manager the window is centred with its frame: its
+    // client area sits lower by half the frame's height, no more.
+    void windowCentredWithItsFrame()
+    {
+        startWizard();
+        const QRect frame = x.frameRect(window, QSize(644, 528));
+        const QSize screen = x.screenSize();
+        QVERIFY(qAbs(frame.top() - (screen.height() - frame.bottom() - 1)) <= 1);
+        QVERIFY(qAbs(frame.left() - (screen.width() - frame.right() - 1)) <= 1);
+        QVERIFY(origin.y() - frame.top() > 0); // a title bar
+        clickButton(CancelButton);
+        verifyHandOff();
     }
 
     void titleBarCloseOnAMiddlePage()
