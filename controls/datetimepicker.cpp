@@ -1,6 +1,7 @@
 #include "datetimepicker.h"
 
 #include "pickerfield.h"
+#include "textstyles.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -10,7 +11,7 @@
 #include <QStyleOptionFrame>
 #include <QToolButton>
 
-const QDateTime DateTimePicker::StartValue(QDate(2002, 5, 16), QTime(0, 0));
+const PickerValue DateTimePicker::StartValue{QDate(2002, 5, 16), QTime(0, 0)};
 
 DateTimePicker::DateTimePicker(Mode mode, QWidget *parent)
     : QWidget(parent)
@@ -26,13 +27,16 @@ DateTimePicker::DateTimePicker(Mode mode, QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(m_field);
     setAttribute(Qt::WA_StyledBackground, false);
+    // The window's default font, as the day list beside it has.
+    setFont(TextStyles::defaultFont());
 
     auto *layout = new QHBoxLayout(this);
     // The field is narrow: the box takes no more than its indicator.
     m_check->setFixedSize(style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, m_check),
                           style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, m_check));
     layout->setContentsMargins(3, 1, 1, 1);
-    layout->setSpacing(2);
+    // A small gap between the box and the first digit.
+    layout->setSpacing(4);
     layout->addWidget(m_check);
     layout->addWidget(m_field, 1);
     if (m_drop) {
@@ -49,14 +53,14 @@ DateTimePicker::DateTimePicker(Mode mode, QWidget *parent)
     connect(m_field, &PickerField::spacePressed, m_check, &QCheckBox::toggle);
 }
 
-std::optional<QDateTime> DateTimePicker::Value() const
+std::optional<PickerValue> DateTimePicker::Value() const
 {
     if (!m_check->isChecked())
         return std::nullopt;
     return m_field->value();
 }
 
-void DateTimePicker::setValue(const std::optional<QDateTime> &value)
+void DateTimePicker::setValue(const std::optional<PickerValue> &value)
 {
     if (value)
         m_field->setValue(*value);
@@ -84,14 +88,16 @@ void DateTimePicker::dropDownCalendar()
     calendar->setObjectName(QStringLiteral("calendar"));
     calendar->setWindowFlags(Qt::Popup);
     calendar->setAttribute(Qt::WA_DeleteOnClose);
-    calendar->setDateRange(PickerField::Earliest.date(), PickerField::Latest.date());
-    calendar->setSelectedDate(m_field->value().date());
+    calendar->setDateRange(PickerField::Earliest.date, PickerField::Latest.date);
+    calendar->setSelectedDate(m_field->value().date);
     calendar->setGridVisible(true);
-    connect(calendar, &QCalendarWidget::clicked, this, [this, calendar](const QDate &date) {
-        m_field->setValue(QDateTime(date, m_field->value().time()));
+    // A click on a day, or Enter on the day chosen with the arrow keys, picks it.
+    const auto pick = [this, calendar](const QDate &date) {
+        m_field->setValue(PickerValue{date, m_field->value().time});
         calendar->close();
-    });
-    connect(calendar, &QCalendarWidget::activated, calendar, &QWidget::close);
+    };
+    connect(calendar, &QCalendarWidget::clicked, this, pick);
+    connect(calendar, &QCalendarWidget::activated, this, pick);
     connect(calendar, &QObject::destroyed, this, [this] { m_calendar = nullptr; });
     calendar->adjustSize();
     calendar->move(mapToGlobal(QPoint(0, height())));

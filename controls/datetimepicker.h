@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDateTime>
+#include "pickervalue.h"
+
 #include <QWidget>
 
 #include <optional>
@@ -25,12 +26,12 @@ public:
         Time
     };
 
-    static const QDateTime StartValue;
+    static const PickerValue StartValue;
 
     explicit DateTimePicker(Mode mode, QWidget *parent = nullptr);
 
-    std::optional<QDateTime> Value() const;
-    void setValue(const std::optional<QDateTime> &value);
+    std::optional<PickerValue> Value() const;
+    void setValue(const std::optional<PickerValue> &value);
 
     QCheckBox *checkBox() const { return m_check; }
     PickerField *field() const { return m_field; }

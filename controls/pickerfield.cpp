@@ -22,10 +22,10 @@ QDate withDate(int year, int month, int day)
 
 } // namespace
 
-const QDateTime PickerField::Earliest(QDate(1601, 1, 1), QTime(0, 0));
-const QDateTime PickerField::Latest(QDate(9999, 12, 31), QTime(23, 59, 59));
+const PickerValue PickerField::Earliest{QDate(1601, 1, 1), QTime(0, 0)};
+const PickerValue PickerField::Latest{QDate(9999, 12, 31), QTime(23, 59, 59)};
 
-PickerField::PickerField(Format format, const QDateTime &value, QWidget *parent)
+PickerField::PickerField(Format format, const PickerValue &value, QWidget *parent)
     : QAbstractSpinBox(parent)
     , m_format(format)
     , m_value(value)
@@ -34,15 +34,17 @@ PickerField::PickerField(Format format, const QDateTime &value, QWidget *parent)
     setFrame(false);
     setWrapping(true);
     lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
+    // No free text is typed here, so the pointer is the arrow, not the I-beam.
+    lineEdit()->setCursor(Qt::ArrowCursor);
     lineEdit()->installEventFilter(this);
     show();
 }
 
-QString PickerField::textOf(Format format, const QDateTime &value)
+QString PickerField::textOf(Format format, const PickerValue &value)
 {
     if (format == Format::Date)
-        return value.date().toString(QStringLiteral("dd/MM/yyyy"));
-    const QTime time = value.time();
+        return value.date.toString(QStringLiteral("dd/MM/yyyy"));
+    const QTime time = value.time;
     const int hour = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
     return QStringLiteral("%1:%2:%3")
         .arg(hour, 2, 10, QLatin1Char('0'))
@@ -50,9 +52,9 @@ QString PickerField::textOf(Format format, const QDateTime &value)
         .arg(time.second(), 2, 10, QLatin1Char('0'));
 }
 
-void PickerField::setValue(const QDateTime &value)
+void PickerField::setValue(const PickerValue &value)
 {
-    const QDateTime bounded = qBound(Earliest, value, Latest);
+    const PickerValue bounded = qBound(Earliest, value, Latest);
     if (bounded == m_value)
         return;
     m_value = bounded;
@@ -92,8 +94,12 @@ PickerField::Field PickerField::currentField() const
 
 void PickerField::selectField(Field field)
 {
+    // An empty picker shows no field as chosen; the cursor keeps its place.
     const Span &span = spanOf(field);
-    lineEdit()->setSelection(span.start, span.length);
+    if (isReadOnly())
+        lineEdit()->setCursorPosition(span.start);
+    else
+        lineEdit()->setSelection(span.start, span.length);
 }
 
 void PickerField::show()
@@ -109,28 +115,28 @@ void PickerField::stepBy(int steps)
 {
     const Field field = currentField();
     m_typed.clear();
-    const QDate date = m_value.date();
-    const QTime time = m_value.time();
+    const QDate date = m_value.date;
+    const QTime time = m_value.time;
     switch (field) {
     case Field::Day:
-        setValue(QDateTime(QDate(date.year(), date.month(), wrap(date.day() + steps, 1, date.daysInMonth())),
-                           time));
+        setValue(PickerValue(
+            QDate(date.year(), date.month(), wrap(date.day() + steps, 1, date.daysInMonth())), time));
         break;
     case Field::Month:
-        setValue(QDateTime(withDate(date.year(), wrap(date.month() + steps, 1, 12), date.day()), time));
+        setValue(PickerValue(withDate(date.year(), wrap(date.month() + steps, 1, 12), date.day()), time));
         break;
     case Field::Year:
         setValue(
-            QDateTime(withDate(qBound(1601, date.year() + steps, 9999), date.month(), date.day()), time));
+            PickerValue(withDate(qBound(1601, date.year() + steps, 9999), date.month(), date.day()), time));
         break;
     case Field::Hour:
-        setValue(QDateTime(date, QTime(wrap(time.hour() + steps, 0, 23), time.minute(), time.second())));
+        setValue(PickerValue(date, QTime(wrap(time.hour() + steps, 0, 23), time.minute(), time.second())));
         break;
     case Field::Minute:
-        setValue(QDateTime(date, QTime(time.hour(), wrap(time.minute() + steps, 0, 59), time.second())));
+        setValue(PickerValue(date, QTime(time.hour(), wrap(time.minute() + steps, 0, 59), time.second())));
         break;
     case Field::Second:
-        setValue(QDateTime(date, QTime(time.hour(), time.minute(), wrap(time.second() + steps, 0, 59))));
+        setValue(PickerValue(date, QTime(time.hour(), time.minute(), wrap(time.second() + steps, 0, 59))));
         break;
     }
     selectField(field);
@@ -161,34 +167,34 @@ void PickerField::moveField(int direction)
 
 void PickerField::applyField(Field field, int number)
 {
-    const QDate date = m_value.date();
-    const QTime time = m_value.time();
+    const QDate date = m_value.date;
+    const QTime time = m_value.time;
     switch (field) {
     case Field::Day:
         if (number >= 1 && number <= date.daysInMonth())
-            setValue(QDateTime(QDate(date.year(), date.month(), number), time));
+            setValue(PickerValue(QDate(date.year(), date.month(), number), time));
         break;
     case Field::Month:
         if (number >= 1 && number <= 12)
-            setValue(QDateTime(withDate(date.year(), number, date.day()), time));
+            setValue(PickerValue(withDate(date.year(), number, date.day()), time));
         break;
     case Field::Year:
         if (number >= 1601 && number <= 9999)
-            setValue(QDateTime(withDate(number, date.month(), date.day()), time));
+            setValue(PickerValue(withDate(number, date.month(), date.day()), time));
         break;
     case Field::Hour:
         // The field shows the 12-hour clock: keep the half of the day.
         if (number >= 1 && number <= 12)
-            setValue(QDateTime(
+            setValue(PickerValue(
                 date, QTime(number % 12 + (time.hour() >= 12 ? 12 : 0), time.minute(), time.second())));
         break;
     case Field::Minute:
         if (number <= 59)
-            setValue(QDateTime(date, QTime(time.hour(), number, time.second())));
+            setValue(PickerValue(date, QTime(time.hour(), number, time.second())));
         break;
     case Field::Second:
         if (number <= 59)
-            setValue(QDateTime(date, QTime(time.hour(), time.minute(), number)));
+            setValue(PickerValue(date, QTime(time.hour(), time.minute(), number)));
         break;
     }
 }
@@ -230,6 +236,13 @@ void PickerField::keyPressEvent(QKeyEvent *event)
     }
     // Nothing else edits the text.
     event->accept();
+}
+
+void PickerField::changeEvent(QEvent *event)
+{
+    QAbstractSpinBox::changeEvent(event);
+    if (event->type() == QEvent::ReadOnlyChange && hasFocus())
+        selectField(currentField());
 }
 
 void PickerField::focusInEvent(QFocusEvent *event)

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "pickervalue.h"
+
 #include <QAbstractSpinBox>
-#include <QDateTime>
 
 // The editable text of a date-time picker in a fixed display format:
 // "dd/MM/yyyy" for a date, "hh:mm:ss" for a time, where "hh" counts hours on
 // the 12-hour clock with no AM/PM marker (midnight shows 12).  The value
-// keeps the full date and time of day; the user changes one field at a
-// time with the arrow keys, the mouse wheel or by typing its digits.
+// keeps the full date and time of day, as a calendar date and a wall-clock
+// time with no time zone; the user changes one field at a time with the
+// arrow keys, the mouse wheel or by typing its digits.
 class PickerField : public QAbstractSpinBox
 {
     Q_OBJECT
@@ -27,21 +29,21 @@ public:
         Second
     };
 
-    static const QDateTime Earliest;
-    static const QDateTime Latest;
+    static const PickerValue Earliest;
+    static const PickerValue Latest;
 
-    PickerField(Format format, const QDateTime &value, QWidget *parent = nullptr);
+    PickerField(Format format, const PickerValue &value, QWidget *parent = nullptr);
 
-    QDateTime value() const { return m_value; }
-    void setValue(const QDateTime &value);
+    PickerValue value() const { return m_value; }
+    void setValue(const PickerValue &value);
 
-    static QString textOf(Format format, const QDateTime &value);
+    static QString textOf(Format format, const PickerValue &value);
     Field currentField() const;
 
     void stepBy(int steps) override;
 
 Q_SIGNALS:
-    void valueChanged(const QDateTime &value);
+    void valueChanged(const PickerValue &value);
     void spacePressed();
 
 protected:
@@ -49,6 +51,7 @@ protected:
     QValidator::State validate(QString &input, int &pos) const override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -67,6 +70,6 @@ private:
     void show();
 
     const Format m_format;
-    QDateTime m_value;
+    PickerValue m_value;
     QString m_typed; // digits typed into the current field so far
 };

@@ -1,10 +1,13 @@
 #include "textstyles.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QHash>
+#include <QLabel>
 #include <QWidget>
 
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -118,4 +121,18 @@ void TextStyles::setTextColour(QWidget *label, const QColor &colour)
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
+}
+
+void TextStyles::centreCapitalsOnFace(QLabel &label, const QRect &face)
+{
+    // The pictures round the baseline to a whole device pixel below the
+    // middle of the capitals: (face height + capital height) / 2.
+    const qreal ratio = label.devicePixelRatioF();
+    const QFontMetricsF metrics(label.font());
+    const qreal capitals = std::round(-metrics.tightBoundingRect(QStringLiteral("H")).top() * ratio);
+    const qreal baseline = std::round((face.height() * ratio + capitals) / 2.0) / ratio;
+    const qreal wanted = face.top() - label.y() + baseline;
+    QMargins margins = label.contentsMargins();
+    margins.setTop(std::max(0, int(std::lround(wanted - metrics.ascent()))));
+    label.setContentsMargins(margins);
 }

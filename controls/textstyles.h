@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QFont>
 
+class QLabel;
+class QRect;
 class QWidget;
 
 // The text styles of the windows' labels, and the fonts that stand in for the
@@ -41,5 +43,10 @@ QFont defaultFont();
 QFont classicFont(const char *family, int pixelSize, bool bold);
 
 void setTextColour(QWidget *label, const QColor &colour);
+
+// Moves a top-aligned label's text down so that its capitals sit on the
+// rows where the button pictures put theirs: centred on the face, whose
+// rectangle is given in the label's parent.  The label keeps its place.
+void centreCapitalsOnFace(QLabel &label, const QRect &face);
 
 } // namespace TextStyles

@@ -4,6 +4,7 @@
 #include "controls/pictures.h"
 #include "controls/textstyles.h"
 #include "controls/twips.h"
+#include "devicemask.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -170,6 +171,17 @@ void FrmMessageBoxOKOnly::MakeFormCornerRounded(QWidget &window, qint32 ellipseW
     convert(height / 15, bottom);
     // An empty region clears the mask: the window stays rectangular.
     window.setMask(roundRectRegion(0, 0, right, bottom, ellipseWidth, ellipseHeight));
+    // The same shape worked out again at device pixels, where a pixel is smaller.
+    DeviceMask::set(window, [=](qreal ratio) {
+        return deviceRoundRectRegion(right, bottom, ellipseWidth, ellipseHeight, ratio);
+    });
+}
+
+QRegion FrmMessageBoxOKOnly::deviceRoundRectRegion(int right, int bottom, int ellipseWidth, int ellipseHeight,
+                                                   qreal ratio)
+{
+    const auto device = [ratio](int pixels) { return int(std::lround(pixels * ratio)); };
+    return roundRectRegion(0, 0, device(right), device(bottom), device(ellipseWidth), device(ellipseHeight));
 }
 
 void FrmMessageBoxOKOnly::Form_Load()

@@ -31,6 +31,10 @@ public:
     // corner cut along a quarter of an ellipseWidth x ellipseHeight ellipse.
     static QRegion roundRectRegion(int left, int top, int right, int bottom, int ellipseWidth,
                                    int ellipseHeight);
+    // The same shape at a device pixel ratio: the rectangle and the ellipses
+    // scaled to device pixels first, then cut pixel by pixel.
+    static QRegion deviceRoundRectRegion(int right, int bottom, int ellipseWidth, int ellipseHeight,
+                                         qreal ratio);
 
     void Form_Load();
     void Form_MouseMove(qint16 Button, qint16 Shift, float X, float Y);

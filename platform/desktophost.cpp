@@ -20,6 +20,26 @@
 #include <sys/stat.h>
 #endif
 
+namespace {
+
+// Drops every message of Qt's for as long as it lives.  The hand-off reports
+// nothing, but where the desktop has no opener for a file, Qt warns about it.
+class SilentMessages
+{
+public:
+    SilentMessages()
+        : m_previous(qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {}))
+    {}
+    ~SilentMessages() { qInstallMessageHandler(m_previous); }
+    SilentMessages(const SilentMessages &) = delete;
+    SilentMessages &operator=(const SilentMessages &) = delete;
+
+private:
+    const QtMessageHandler m_previous;
+};
+
+} // namespace
+
 QString DesktopHost::ProductName() const
 {
     return QStringLiteral(VANTOREL_PRODUCT_NAME);
@@ -101,6 +121,8 @@ void DesktopHost::StartProgram(WId window, const QString &file, const QString &d
         QProcess::startDetached(file, {}, directory);
         return;
     }
+    // A folder, or a file without the run bit: the desktop's opener, if any.
+    const SilentMessages silent;
     QDesktopServices::openUrl(QUrl::fromLocalFile(file));
 #endif
 }

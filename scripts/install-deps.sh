@@ -3,13 +3,15 @@
 # and only those that are missing.  Usage: install-deps.sh [run|test]
 set -euo pipefail
 
-packages=(cmake g++ make qt6-base-dev fonts-liberation2 fonts-dejavu-core)
+packages=(cmake g++ make qt6-base-dev qt6-base-private-dev fonts-liberation2 fonts-dejavu-core)
 if [ "${1:-run}" = test ]; then
     # The end-to-end tests drive the real program under a virtual X server
     # with a window manager.
     packages+=(xvfb xauth x11-utils openbox xdotool)
     # The banner reader's fuzz target: clang with its libFuzzer runtime.
     packages+=(clang libclang-rt-14-dev)
+    # The pickers are tried in time zones that skip midnight.
+    packages+=(tzdata)
 fi
 
 missing=()

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -115,6 +116,42 @@ private Q_SLOTS:
         QCOMPARE(DesktopHost::KnownFolder(folder), known ? folder : QString());
     }
 
+    // What cannot run goes to the desktop's opener, and there is none here:
+    // nothing runs and nothing is printed.
+    void programThatCannotRunIsHandedOverSilently_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("folder") << true;
+        QTest::newRow("file without the run bit") << false;
+    }
+
+    void programThatCannotRunIsHandedOverSilently()
+    {
+        QFETCH(bool, folder);
+        QTemporaryDir programDir;
+        QVERIFY(programDir.isValid());
+        const QString program = programDir.filePath(QStringLiteral("Vantorel.exe"));
+        const QString ran = programDir.filePath(QStringLiteral("ran.txt"));
+        if (folder) {
+            QVERIFY(QDir().mkpath(program));
+        } else {
+            QFile script(program);
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write("#!/bin/sh\ntouch \"$(dirname \"$0\")/ran.txt\"\n");
+            script.close();
+            QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner));
+        }
+
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        host.StartProgram(WId(0), program, programDir.path());
+        QTest::qWait(300);
+        QVERIFY(!QFile::exists(ran));
+
+        // Messages outside the hand-off still reach the handler.
+        QTest::ignoreMessage(QtWarningMsg, "after the hand-off");
+        qWarning("after the hand-off");
+    }
+
     void productNameAndFolder()
     {
         QCOMPARE(host.ProductName(), QStringLiteral("Vantorel"));
@@ -123,5 +160,6 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDesktopHost)
+// A GUI application, as the desktop opener is only reached from one.
+QTEST_MAIN(TestDesktopHost)
 #include "tst_desktophost.moc"

@@ -3,6 +3,7 @@
 #include "window/bannerview.h"
 #include "window/wizarddefinition.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -212,6 +213,125 @@ private Q_SLOTS:
             QCOMPARE(cursor.hotSpot(), QPoint(12, 1));
         }
         QCOMPARE(f->control("chkIEFavSheild")->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    // However the substitute font sets the text, no word of a label runs
+    // past the edge of the panel that shows it.
+    void everyWordStaysInsideItsPanel_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("panel");
+        int step = 1;
+        for (const char *panel : {"PicIESheilds", "PicWindowsMessagingSheild", "PicHostFileSheild",
+                                  "PicWindowsSratup", "PicSpySettings", "PicAutoScan", "PicFinish"}) {
+            QTest::newRow(panel) << step++ << QString::fromLatin1(panel);
+        }
+    }
+
+    void everyWordStaysInsideItsPanel()
+    {
+        QFETCH(int, step);
+        QFETCH(QString, panel);
+        for (int i = 0; i < step; ++i)
+            f->next();
+        QCOMPARE(f->visiblePanel(), panel);
+        const QWidget *container = f->control(qPrintable(panel));
+        const QRect visible =
+            container->rect() & f->wizard->rect().translated(-container->mapTo(f->wizard.get(), QPoint()));
+        const auto labels = container->findChildren<QLabel *>();
+        QVERIFY(!labels.isEmpty());
+        for (QLabel *label : labels) {
+            if (label->text().isEmpty() || !label->isVisible())
+                continue;
+            // The label's own ink, drawn alone on a clear image.
+            QImage ink(label->size(), QImage::Format_ARGB32_Premultiplied);
+            ink.fill(Qt::transparent);
+            label->render(&ink, QPoint(), QRegion(), QWidget::DrawChildren);
+            int right = -1;
+            for (int y = 0; y < ink.height(); ++y) {
+                for (int x = ink.width() - 1; x > right; --x) {
+                    if (qAlpha(ink.pixel(x, y)) > 0)
+                        right = x;
+                }
+            }
+            QVERIFY2(right >= 0, qPrintable(label->objectName()));
+            const int inkRight = label->mapTo(container, QPoint(right, 0)).x();
+            QVERIFY2(inkRight <= visible.right(),
+                     qPrintable(QStringLiteral("%1: ink to %2, panel shows to %3")
+                                    .arg(label->objectName())
+                                    .arg(inkRight)
+                                    .arg(visible.right())));
+        }
+    }
+
+    // The Back caption is a label over a plain face; Cancel and Next carry
+    // their captions in their pictures.  All three read on the same rows.
+    void backCaptionOnTheRowsOfTheOtherCaptions()
+    {
+        f->restOnBackground();
+        const QImage shot = f->wizard->grab().toImage();
+        // The first and last rows of white ink on a face, its rounded ends left out.
+        const auto inkRows = [this, &shot](const char *face) {
+            const QRect rect = f->control(face)->geometry();
+            int top = -1;
+            int bottom = -1;
+            for (int y = rect.top(); y <= rect.bottom(); ++y) {
+                for (int x = rect.left() + 15; x < rect.right() - 15; ++x) {
+                    const QColor c = shot.pixelColor(x, y);
+                    if (c.red() > 225 && c.green() > 225 && c.blue() > 225) {
+                        top = top < 0 ? y : top;
+                        bottom = y;
+                        break;
+                    }
+                }
+            }
+            return std::pair(top, bottom);
+        };
+        const auto back = inkRows("ImgRegNormal");
+        const auto next = inkRows("ImgNextNormal");
+        const auto cancel = inkRows("ImgCancelNormal");
+        QVERIFY(back.first > 0 && next.first > 0 && cancel.first > 0);
+        // The same baseline; capitals as high as the flat top of the N.
+        QCOMPARE(back.second, next.second);
+        QCOMPARE(back.second, cancel.second);
+        QCOMPARE(back.first, next.first);
+    }
+
+    // The open day list drops down below the field, its entries navy like the
+    // field's text, in the font that the pickers beside it share.
+    void dayListDropsDownBelowInNavy()
+    {
+        for (int i = 0; i < 6; ++i)
+            f->next();
+        QTest::mouseClick(f->control("chkAutomaticScanYesOrNo"), Qt::LeftButton, {},
+                          f->control("chkAutomaticScanYesOrNo")->rect().center());
+        auto *list = f->control<QComboBox>("cmbDays");
+        QVERIFY(list->isEnabled());
+        QCOMPARE(f->control<QWidget>("dtpScheduleTime")->font(), list->font());
+
+        QTest::mouseClick(list, Qt::LeftButton, {}, list->rect().center());
+        QWidget *popup = list->view()->window();
+        QTRY_VERIFY(popup->isVisible());
+        QVERIFY2(popup->geometry().top() >= list->mapToGlobal(QPoint(0, list->height())).y() - 1,
+                 qPrintable(QStringLiteral("list opens at %1, field ends at %2")
+                                .arg(popup->geometry().top())
+                                .arg(list->mapToGlobal(QPoint(0, list->height())).y())));
+
+        // The darkest ink of an entry not chosen ("Wednesday") is navy, not black.
+        const QImage shot = list->view()->grab().toImage();
+        const QRect entry = list->view()->visualRect(list->model()->index(2, 0));
+        QColor darkest(Qt::white);
+        for (int y = entry.top(); y <= entry.bottom(); ++y) {
+            for (int x = entry.left(); x <= entry.right(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                if (c.lightness() < darkest.lightness())
+                    darkest = c;
+            }
+        }
+        QVERIFY2(darkest.blue() > 100 && darkest.red() < 40 && darkest.green() < 40,
+                 qPrintable(darkest.name()));
+        QTest::keyClick(list->view(), Qt::Key_Escape);
+        QTRY_VERIFY(!popup->isVisible());
     }
 };
 

@@ -92,6 +92,8 @@ private Q_SLOTS:
     void drag();
     void roundedShape_data();
     void roundedShape();
+    void roundedShapeAtDevicePixels_data();
+    void roundedShapeAtDevicePixels();
 };
 
 void TestMessageBox::cleanup()
@@ -353,6 +355,48 @@ void TestMessageBox::roundedShape()
     for (const QPoint &point : std::as_const(outside))
         QVERIFY2(!shape.contains(point),
                  qPrintable(QStringLiteral("(%1, %2)").arg(point.x()).arg(point.y())));
+}
+
+void TestMessageBox::roundedShapeAtDevicePixels_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("2") << qreal(2);
+    QTest::newRow("3") << qreal(3);
+    QTest::newRow("1.5") << qreal(1.5);
+}
+
+// At a scale factor above 1 the corners are cut at device pixels: a finer
+// staircase, not the 1x one with every step made ratio times as large.
+void TestMessageBox::roundedShapeAtDevicePixels()
+{
+    QFETCH(qreal, ratio);
+    const QRegion logical = FrmMessageBoxOKOnly::roundRectRegion(0, 0, 450, 165, 40, 40);
+    const QRegion device = FrmMessageBoxOKOnly::deviceRoundRectRegion(450, 165, 40, 40, ratio);
+    const QSize deviceSize(qRound(450 * ratio), qRound(165 * ratio));
+    QCOMPARE(device.boundingRect(), QRect(QPoint(0, 0), deviceSize));
+
+    // Row by row along the top-left corner: where the region starts.
+    const auto startOf = [](const QRegion &region, int row) {
+        for (int x = 0;; ++x) {
+            if (region.contains(QPoint(x, row)))
+                return x;
+        }
+    };
+    int finerSteps = 0;
+    for (int row = 0; row < qRound(20 * ratio); ++row) {
+        const int start = startOf(device, row);
+        const int logicalRow = int(row / ratio);
+        // A step inside what one logical row covers.
+        if (row > 0 && start != startOf(device, row - 1) && int((row - 1) / ratio) == logicalRow)
+            ++finerSteps;
+    }
+    QVERIFY2(finerSteps > 0, "the 1x staircase, scaled");
+
+    // The box itself, shown at scale 1 here, keeps the logical shape.
+    QWidget window;
+    window.setFixedSize(450, 165);
+    FrmMessageBoxOKOnly::MakeFormCornerRounded(window, 40, 40);
+    QCOMPARE(window.mask(), logical);
 }
 
 QTEST_MAIN(TestMessageBox)

@@ -8,8 +8,8 @@
 #include <QComboBox>
 
 namespace {
-const QDateTime Christmas(QDate(2026, 12, 24), QTime(0, 0));
-const QDateTime HalfPastThree(QDate(2002, 5, 16), QTime(15, 30, 0));
+const PickerValue Christmas{QDate(2026, 12, 24), QTime(0, 0)};
+const PickerValue HalfPastThree{QDate(2002, 5, 16), QTime(15, 30, 0)};
 } // namespace
 
 class TestSchedulePage : public WizardTestCase
@@ -53,8 +53,8 @@ private Q_SLOTS:
     void rowAsDefinedBeforeTheFirstVisit()
     {
         QCOMPARE(days()->currentIndex(), -1);
-        QCOMPARE(datePicker()->Value(), std::optional<QDateTime>(DateTimePicker::StartValue));
-        QCOMPARE(timePicker()->Value(), std::optional<QDateTime>(DateTimePicker::StartValue));
+        QCOMPARE(datePicker()->Value(), std::optional<PickerValue>(DateTimePicker::StartValue));
+        QCOMPARE(timePicker()->Value(), std::optional<PickerValue>(DateTimePicker::StartValue));
         QCOMPARE(left("lblAt"), 6615.0);
         QCOMPARE(left("dtpScheduleTime"), 6915.0);
     }
@@ -188,7 +188,7 @@ private Q_SLOTS:
         if (hasDate)
             datePicker()->setValue(Christmas);
         timePicker()->setValue(
-            hasTime ? std::optional<QDateTime>(index == 7 ? DateTimePicker::StartValue : HalfPastThree)
+            hasTime ? std::optional<PickerValue>(index == 7 ? DateTimePicker::StartValue : HalfPastThree)
                     : std::nullopt);
         f->next();
 

@@ -4,7 +4,9 @@
 #include "bannerview.h"
 #include "controls/classicinput.h"
 #include "controls/datetimepicker.h"
+#include "controls/dropdownliststyle.h"
 #include "controls/picturebox.h"
+#include "controls/placement.h"
 #include "controls/shapecontrol.h"
 #include "controls/textstyles.h"
 #include "controls/twips.h"
@@ -12,6 +14,7 @@
 #include "wizard/steptable.h"
 #include "wizarddefinition.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -142,6 +145,11 @@ QWidget *createControl(const ControlDef &def, QWidget *parent, qreal pixelRatio)
         palette.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
         palette.setColor(QPalette::Disabled, QPalette::Button, Qt::white);
         list->setPalette(palette);
+        // The open list: navy entries too, dropped down below the field.
+        list->view()->setPalette(palette);
+        auto *style = new DropDownListStyle;
+        style->setParent(list);
+        list->setStyle(style);
         return list;
     }
     case ControlKind::DateTimePicker:
@@ -239,6 +247,8 @@ void FrmWizard::buildControls(const QString &panel)
         if (auto *label = qobject_cast<QLabel *>(w); label && def.autoSize) {
             label->resize(label->sizeHint());
             Twips::takePixelWidth(label);
+        } else if (label && def.kind == ControlKind::Label) {
+            Placement::wrapWithinVisiblePart(*label);
         }
         // Every control takes the mouse over its whole rectangle, and what it
         // takes never reaches the control or window behind it.
@@ -270,6 +280,11 @@ void FrmWizard::buildControls(const QString &panel)
             QWidget::setTabOrder(previous, w);
         previous = w;
     }
+
+    // The Back caption is a label over a face without text: its capitals go
+    // on the rows of those of Cancel and Next, which the pictures carry.
+    if (auto *back = qobject_cast<QLabel *>(built.value(QStringLiteral("lblback"))))
+        TextStyles::centreCapitalsOnFace(*back, built.value(QStringLiteral("ImgRegNormal"))->geometry());
 
     AccessibleNames::apply(built);
     for (const IconHint &icon : IconHints) {

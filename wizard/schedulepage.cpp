@@ -111,5 +111,5 @@ void SchedulePage::Reject(const QString &message)
 QString SchedulePage::PickerText(const DateTimePicker *picker) const
 {
     const auto value = picker->Value();
-    return value ? m_formats.DateTimeText(*value) : SettingsKeys::Null;
+    return value ? m_formats.DateTimeText(value->date, value->time) : SettingsKeys::Null;
 }

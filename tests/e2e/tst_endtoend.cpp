@@ -45,7 +45,15 @@ private:
 
     QString programFolder() const { return folder->path() + QStringLiteral("/Program Files; $(echo x) 'v'"); }
 
-    void startWizard(bool withBanner = false)
+    // What stands in for the main program beside the wizard.
+    enum class StandIn
+    {
+        Script,     // a script that notes where and how it was started
+        Folder,     // a folder of that name
+        NotRunnable // the script without its run bit
+    };
+
+    void startWizard(bool withBanner = false, StandIn kind = StandIn::Script)
     {
         QVERIFY(QDir().mkpath(programFolder()));
         const QString executable = programFolder() + QStringLiteral("/VantorelWizard");
@@ -60,7 +68,11 @@ private:
             QVERIFY(script.open(QIODevice::WriteOnly));
             script.write("#!/bin/sh\n{ pwd; echo \"$#\"; } >> \"$(dirname \"$0\")/ran.txt\"\n");
         }
-        QVERIFY(QFile::setPermissions(standIn, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(QFile::setPermissions(
+            standIn, QFile::ReadOwner | QFile::WriteOwner |
+                         (kind == StandIn::Script ? QFile::ExeOwner : QFile::Permissions())));
+        if (kind == StandIn::Folder)
+            QVERIFY(QFile::remove(standIn) && QDir().mkpath(standIn));
 
         if (withBanner)
             QVERIFY(QFile::copy(QStringLiteral(":/assets/banner.gif"),
@@ -83,14 +95,26 @@ private:
     {
         wizard = std::make_unique<QProcess>();
         wizard->setProcessEnvironment(wizardEnvironment());
-        wizard->setProcessChannelMode(QProcess::ForwardedChannels);
+        // Its output is kept, to check that it prints nothing.
+        wizard->setProcessChannelMode(QProcess::SeparateChannels);
         wizard->start(executable, {});
         QVERIFY(wizard->waitForStarted(5000));
 
         window = x.waitForWindow(QStringLiteral("Vantorel Wizard"));
         QVERIFY2(!window.isEmpty(), "the wizard window did not show");
+        // The window settles once the window manager has framed it and it
+        // has centred itself with its frame.
+        QTRY_VERIFY_WITH_TIMEOUT(frameIsCentred(), 5000);
         origin = x.windowOrigin(window);
         x.moveTo(origin + Background);
+    }
+
+    bool frameIsCentred() const
+    {
+        const QRect frame = x.frameRect(window, QSize(644, 528));
+        const QPoint screenCentre = QRect(QPoint(0, 0), x.screenSize()).center();
+        return !frame.isEmpty() && frame.size() != QSize(644, 528) &&
+               (frame.center() - screenCentre).manhattanLength() <= 1;
     }
 
     void clickButton(QPoint button)
@@ -231,6 +255,20 @@ private Q_SLOTS:
         QCOMPARE(value("Time"), QStringLiteral("5/16/2002"));
     }
 
+    // Under a window manager the window is centred with its frame: its
+    // client area sits lower by half the frame's height, no more.
+    void windowCentredWithItsFrame()
+    {
+        startWizard();
+        const QRect frame = x.frameRect(window, QSize(644, 528));
+        const QSize screen = x.screenSize();
+        QVERIFY(qAbs(frame.top() - (screen.height() - frame.bottom() - 1)) <= 1);
+        QVERIFY(qAbs(frame.left() - (screen.width() - frame.right() - 1)) <= 1);
+        QVERIFY(origin.y() - frame.top() > 0); // a title bar
+        clickButton(CancelButton);
+        verifyHandOff();
+    }
+
     void titleBarCloseOnAMiddlePage()
     {
         startWizard();
@@ -246,6 +284,30 @@ private Q_SLOTS:
         QCOMPARE(value("ChkTimelyScanMemorySheild"), QStringLiteral("0"));
         QVERIFY(!written().contains(QStringLiteral("UserSettings/ShowWizardScreen")));
         QVERIFY(!written().contains(QStringLiteral("UserSettings/chkHostFileSheild")));
+    }
+
+    // A main program that cannot run is handed to the desktop's opener, and
+    // this session has none: the wizard ends as always, silently.
+    void mainProgramThatCannotRun_data()
+    {
+        QTest::addColumn<int>("standIn");
+        QTest::newRow("folder") << int(StandIn::Folder);
+        QTest::newRow("file without the run bit") << int(StandIn::NotRunnable);
+    }
+
+    void mainProgramThatCannotRun()
+    {
+        QFETCH(int, standIn);
+        startWizard(false, StandIn(standIn));
+        clickButton(CancelButton);
+        QVERIFY(wizard->waitForFinished(5000));
+        QCOMPARE(wizard->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(wizard->exitCode(), 0);
+        QCOMPARE(QString::fromLocal8Bit(wizard->readAllStandardError()), QString());
+        QCOMPARE(QString::fromLocal8Bit(wizard->readAllStandardOutput()), QString());
+        QTest::qWait(200);
+        QVERIFY(!QFile::exists(programFolder() + QStringLiteral("/ran.txt")));
+        QCOMPARE(value("ShowWizardScreen"), QStringLiteral("NO"));
     }
 
     void bannerFilePresent()

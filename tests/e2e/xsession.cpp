@@ -146,6 +146,32 @@ QPoint XSession::windowOrigin(const QString &window) const
     return origin;
 }
 
+QRect XSession::frameRect(const QString &window, QSize clientSize) const
+{
+    QProcess process;
+    process.setProcessEnvironment(displayEnvironment(m_display));
+    process.start(QStringLiteral("xprop"),
+                  {QStringLiteral("-id"), window, QStringLiteral("_NET_FRAME_EXTENTS")});
+    process.waitForFinished(5000);
+    // "_NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom"
+    const QString output = QString::fromLocal8Bit(process.readAllStandardOutput());
+    const QStringList extents = output.section(QLatin1Char('='), 1).split(QLatin1Char(','));
+    if (!output.contains(QLatin1Char('=')) || extents.size() != 4)
+        return {};
+    const int left = extents[0].trimmed().toInt();
+    const int right = extents[1].trimmed().toInt();
+    const int top = extents[2].trimmed().toInt();
+    const int bottom = extents[3].trimmed().toInt();
+    const QPoint origin = windowOrigin(window);
+    return QRect(origin - QPoint(left, top), clientSize + QSize(left + right, top + bottom));
+}
+
+QSize XSession::screenSize() const
+{
+    const QStringList size = xdotool({QStringLiteral("getdisplaygeometry")}).split(QLatin1Char(' '));
+    return size.size() == 2 ? QSize(size[0].toInt(), size[1].toInt()) : QSize();
+}
+
 void XSession::moveTo(QPoint screenPoint) const
 {
     // xdotool's --sync waits for the pointer to move, which it never does

@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QProcess>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +28,10 @@ public:
     // The first visible window with this title, waiting for it to show.
     QString waitForWindow(const QString &title, int timeoutMs = 10000) const;
     QPoint windowOrigin(const QString &window) const;
+    // The window's frame on the screen, from the frame extents that the
+    // window manager announces; an empty rectangle while there are none.
+    QRect frameRect(const QString &window, QSize clientSize) const;
+    QSize screenSize() const;
 
     void moveTo(QPoint screenPoint) const;
     void click() const;
