@@ -87,11 +87,13 @@ void DateTimePicker::dropDownCalendar()
     calendar->setDateRange(PickerField::Earliest.date(), PickerField::Latest.date());
     calendar->setSelectedDate(m_field->value().date());
     calendar->setGridVisible(true);
-    connect(calendar, &QCalendarWidget::clicked, this, [this, calendar](const QDate &date) {
+    // A click on a day, or Enter on the day chosen with the arrow keys, picks it.
+    const auto pick = [this, calendar](const QDate &date) {
         m_field->setValue(QDateTime(date, m_field->value().time()));
         calendar->close();
-    });
-    connect(calendar, &QCalendarWidget::activated, calendar, &QWidget::close);
+    };
+    connect(calendar, &QCalendarWidget::clicked, this, pick);
+    connect(calendar, &QCalendarWidget::activated, this, pick);
     connect(calendar, &QObject::destroyed, this, [this] { m_calendar = nullptr; });
     calendar->adjustSize();
     calendar->move(mapToGlobal(QPoint(0, height())));
