@@ -8,6 +8,9 @@ if [ "${1:-run}" = test ]; then
     # The end-to-end tests drive the real program under a virtual X server
     # with a window manager.
     packages+=(xvfb xauth x11-utils openbox xdotool)
+    # The screen-reader walk: a session bus, the AT-SPI registry and a
+    # real AT-SPI client for Debian's python3.
+    packages+=(dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0)
 fi
 
 missing=()
