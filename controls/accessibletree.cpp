@@ -43,10 +43,25 @@ public:
 private:
     std::vector<QWidget *> children() const
     {
+        // What a page on screen covers is not on screen either: while it
+        // shows, a reader must not read the page beneath.
+        std::vector<QRect> pages;
+        for (QObject *o : widget()->children()) {
+            auto *w = qobject_cast<QWidget *>(o);
+            if (w && w->isVisible() && w->property(RoleProperty).toInt() == QAccessible::Pane)
+                pages.push_back(w->geometry());
+        }
+        const QRect inside = widget()->rect();
+        const auto covered = [&](const QWidget *w) {
+            return w->property(RoleProperty).toInt() != QAccessible::Pane &&
+                   std::any_of(pages.begin(), pages.end(),
+                               [&](const QRect &page) { return page.contains(w->geometry() & inside); });
+        };
+
         std::vector<QWidget *> list;
         for (QObject *o : widget()->children()) {
             auto *w = qobject_cast<QWidget *>(o);
-            if (w && !w->isWindow() && !AccessibleTree::isLeftOut(w))
+            if (w && !w->isWindow() && !AccessibleTree::isLeftOut(w) && !covered(w))
                 list.push_back(w);
         }
         std::stable_sort(list.begin(), list.end(),

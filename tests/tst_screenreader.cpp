@@ -115,6 +115,9 @@ private Q_SLOTS:
                     showing << face->text(QAccessible::Name);
             }
             QCOMPARE(showing, QStringList{titles[step - 1]});
+            // The welcome page lies beneath the page and is not read.
+            for (QAccessibleInterface *face : tree(window()))
+                QVERIFY(!face->object() || face->object()->objectName() != QLatin1String("Label2"));
         }
     }
 
@@ -122,7 +125,8 @@ private Q_SLOTS:
     {
         QStringList text;
         for (QAccessibleInterface *face : tree(window())) {
-            if (face->role() == QAccessible::StaticText && face->object()->objectName().startsWith("Label"))
+            if (face->role() == QAccessible::StaticText && face->object() &&
+                face->object()->objectName().startsWith("Label"))
                 text << face->object()->objectName();
         }
         QCOMPARE(text.mid(0, 6),

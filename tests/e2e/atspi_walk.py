@@ -218,6 +218,9 @@ def walk(executable):
         def next_page(title):
             do(next_button, "press")
             wait_for("the page " + title, lambda: fresh() and showing_page() == title)
+            # The welcome page lies beneath and is not read.
+            if any(a.name.startswith("Welcome to the Vantorel Wizard") for a in descendants(frame)):
+                raise Failure("the welcome text is read on the page " + title)
 
         def tick(name):
             box = find(pyatspi.ROLE_CHECK_BOX, name)
