@@ -105,6 +105,10 @@ private Q_SLOTS:
         QTest::newRow("Alt+B on step 3") << 3 << "" << Key{Qt::Key_B, Qt::AltModifier} << "lblback" << 2;
         QTest::newRow("Alt+B in the day list")
             << 6 << "cmbDays" << Key{Qt::Key_B, Qt::AltModifier} << "lblback" << 5;
+        QTest::newRow("Enter in the time picker")
+            << 6 << "dtpScheduleTime" << Key{Qt::Key_Return, {}} << "ImgNextNormal" << 7;
+        QTest::newRow("Escape in the time picker")
+            << 6 << "dtpScheduleTime" << Key{Qt::Key_Escape, {}} << "ImgCancelNormal" << 6;
         QTest::newRow("Escape") << 2 << "" << Key{Qt::Key_Escape, {}} << "ImgCancelNormal" << 2;
         QTest::newRow("Alt+C") << 5 << "chkVeiwNews" << Key{Qt::Key_C, Qt::AltModifier} << "ImgCancelNormal"
                                << 5;
@@ -147,8 +151,9 @@ private Q_SLOTS:
             box->setChecked(box->isVisible());
         activate();
         if (!focused.isEmpty()) {
-            f->wizard->control(focused)->setFocus(Qt::TabFocusReason);
-            QCOMPARE(QApplication::focusWidget(), f->wizard->control(focused));
+            QWidget *target = f->wizard->control(focused);
+            target->setFocus(Qt::TabFocusReason);
+            QCOMPARE(QApplication::focusWidget(), target->focusProxy() ? target->focusProxy() : target);
         }
         f->log.clear();
         press(focus(), key);
