@@ -301,7 +301,7 @@ def walk(executable):
         ini.read(os.path.join(config, "Vantorel", "Vantorel.ini"))
         written = dict(ini["UserSettings"])
         # What a mouse walk with the same choices writes.
-        expected = {key: "0" for key in [
+        expected = {name: "0" for name in [
             "chkIEFavSheild", "chkIETrackingCookieShiled", "chkIEHijackSheild", "ChkTimelyScanMemorySheild",
             "chkSpyInstallationSheild", "chkWindowsMessagingService", "chkHostFileSheild", "chkStartupGaurd",
             "chkAutomaticUpdate", "chkRunAtStartup", "chkDisableSplashScreen", "chkVeiwNews"]}
