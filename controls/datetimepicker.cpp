@@ -63,6 +63,11 @@ void DateTimePicker::setValue(const std::optional<QDateTime> &value)
     m_check->setChecked(value.has_value());
 }
 
+QCalendarWidget *DateTimePicker::calendar() const
+{
+    return m_calendar.data();
+}
+
 void DateTimePicker::showChecked(bool checked)
 {
     m_field->setReadOnly(!checked);
@@ -94,7 +99,6 @@ void DateTimePicker::dropDownCalendar()
     };
     connect(calendar, &QCalendarWidget::clicked, this, pick);
     connect(calendar, &QCalendarWidget::activated, this, pick);
-    connect(calendar, &QObject::destroyed, this, [this] { m_calendar = nullptr; });
     calendar->adjustSize();
     calendar->move(mapToGlobal(QPoint(0, height())));
     calendar->show();
