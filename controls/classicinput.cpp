@@ -28,6 +28,22 @@ qint16 ClassicInput::value(const QCheckBox *box)
     return 0;
 }
 
+void ClassicInput::keyboardUsed(QWidget *window)
+{
+    if (!window || window->testAttribute(Qt::WA_KeyboardFocusChange))
+        return;
+    window->setAttribute(Qt::WA_KeyboardFocusChange);
+    // Whatever draws a focus mark draws it from now on.
+    window->update();
+    for (QWidget *child : window->findChildren<QWidget *>())
+        child->update();
+}
+
+bool ClassicInput::focusCuesShown(const QWidget *window)
+{
+    return window && window->testAttribute(Qt::WA_KeyboardFocusChange);
+}
+
 bool ClassicInput::ClickTracker::feed(QObject *watched, const QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)

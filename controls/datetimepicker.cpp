@@ -67,6 +67,11 @@ void DateTimePicker::setValue(const std::optional<PickerValue> &value)
     m_check->setChecked(value.has_value());
 }
 
+QCalendarWidget *DateTimePicker::calendar() const
+{
+    return m_calendar.data();
+}
+
 void DateTimePicker::showChecked(bool checked)
 {
     m_field->setReadOnly(!checked);
@@ -98,7 +103,6 @@ void DateTimePicker::dropDownCalendar()
     };
     connect(calendar, &QCalendarWidget::clicked, this, pick);
     connect(calendar, &QCalendarWidget::activated, this, pick);
-    connect(calendar, &QObject::destroyed, this, [this] { m_calendar = nullptr; });
     calendar->adjustSize();
     calendar->move(mapToGlobal(QPoint(0, height())));
     calendar->show();

@@ -2,6 +2,7 @@
 
 #include "pickervalue.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -37,7 +38,7 @@ public:
     PickerField *field() const { return m_field; }
     QToolButton *dropDownButton() const { return m_drop; }
     // The calendar while it is dropped down, or nullptr.
-    QCalendarWidget *calendar() const { return m_calendar; }
+    QCalendarWidget *calendar() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -49,5 +50,7 @@ private:
     QCheckBox *const m_check;
     PickerField *const m_field;
     QToolButton *const m_drop;
-    QCalendarWidget *m_calendar = nullptr;
+    // Cleared by the calendar's own deletion, also when the picker is being
+    // destroyed with a closed calendar still waiting for its deletion.
+    QPointer<QCalendarWidget> m_calendar;
 };

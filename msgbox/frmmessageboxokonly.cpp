@@ -1,5 +1,7 @@
 #include "frmmessageboxokonly.h"
 
+#include "controls/accessibletree.h"
+#include "controls/buttonface.h"
 #include "controls/classicinput.h"
 #include "controls/pictures.h"
 #include "controls/textstyles.h"
@@ -7,6 +9,7 @@
 #include "devicemask.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -79,6 +82,7 @@ FrmMessageBoxOKOnly::FrmMessageBoxOKOnly(QWidget *parent)
           makeLabel(this, "lblwhatToshow", 540, 810, 6045, 1035, PlaceholderMessage, "Tahoma", MessageColour))
     , Image1(makeImage(this, "Image1", 2460, 2070, 1500, 300, Picture::OkNormal))
     , Image2(makeImage(this, "Image2", 2460, 2070, 1500, 300, Picture::OkHover))
+    , cmdOK(new ButtonFace(QStringLiteral("OK"), QKeySequence(Qt::Key_Return), this))
 {
     TextStyles::installFontSubstitutes();
     setObjectName(QStringLiteral("FrmMessageBoxOKOnly"));
@@ -106,6 +110,18 @@ FrmMessageBoxOKOnly::FrmMessageBoxOKOnly(QWidget *parent)
         control->installEventFilter(this);
         control->raise();
     }
+
+    // A screen reader reads the box as an alert, its message as its name,
+    // and finds one OK button.  Escape closes it too: a keyboard user must
+    // never be caught in a modal window.
+    AccessibleTree::readInVisualOrder(this, QAccessible::AlertMessage);
+    for (QLabel *drawing : {ImgFormMove, Image1, Image2})
+        AccessibleTree::leaveOut(drawing);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setGeometry(Image1->geometry());
+    cmdOK->raise();
+    cmdOK->setFocus();
+    connect(cmdOK, &ButtonFace::pressed, this, &FrmMessageBoxOKOnly::Image2_Click);
 
     Form_Load();
 }
@@ -261,6 +277,27 @@ void FrmMessageBoxOKOnly::closeEvent(QCloseEvent *event)
 {
     // Only OK closes the box; the window manager's close (Alt+F4) does not.
     event->ignore();
+}
+
+void FrmMessageBoxOKOnly::keyPressEvent(QKeyEvent *event)
+{
+    // OK has the focus and takes Enter and Space itself; what else reaches
+    // the box presses it too, Escape included.
+    const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    if (modifiers == Qt::NoModifier && !event->isAutoRepeat() &&
+        (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+        ClassicInput::keyboardUsed(this);
+        cmdOK->press();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void FrmMessageBoxOKOnly::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    setAccessibleName(lblwhatToshow->text());
 }
 
 bool FrmMessageBoxOKOnly::eventFilter(QObject *watched, QEvent *event)

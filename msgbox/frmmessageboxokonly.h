@@ -15,6 +15,7 @@
 #include <QRegion>
 #include <QWidget>
 
+class ButtonFace;
 class QLabel;
 
 class FrmMessageBoxOKOnly : public QWidget
@@ -59,6 +60,9 @@ public:
     QLabel *const lblwhatToshow;
     QLabel *const Image1;
     QLabel *const Image2;
+    // OK for the keyboard and screen readers; it has the focus, and Enter,
+    // Space and Escape press it.
+    ButtonFace *const cmdOK;
 
 Q_SIGNALS:
     void unloaded();
@@ -67,6 +71,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -2,8 +2,10 @@
 
 #include "frmmessageboxokonly.h"
 
+#include "controls/classicinput.h"
 #include "controls/placement.h"
 
+#include <QApplication>
 #include <QEventLoop>
 #include <QLabel>
 
@@ -47,8 +49,13 @@ void MessageBoxOKOnly::ShowModal()
     QObject::connect(&box, &FrmMessageBoxOKOnly::unloaded, &loop, &QEventLoop::quit);
     QObject::connect(&box, &QObject::destroyed, &loop, &QEventLoop::quit);
 
+    // Opened from a window in keyboard use, the box shows its focus on OK
+    // at once.
+    const bool keyboardInUse = ClassicInput::focusCuesShown(QApplication::activeWindow());
     Placement::centreOnScreen(box);
     box.show();
+    if (keyboardInUse)
+        ClassicInput::keyboardUsed(&box);
     box.raise();
     box.activateWindow();
     loop.exec(QEventLoop::DialogExec);

@@ -12,6 +12,9 @@ if [ "${1:-run}" = test ]; then
     packages+=(clang libclang-rt-14-dev)
     # The pickers are tried in time zones that skip midnight.
     packages+=(tzdata)
+    # The screen-reader walk: a session bus, the AT-SPI registry and a
+    # real AT-SPI client for Debian's python3.
+    packages+=(dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0)
 fi
 
 missing=()

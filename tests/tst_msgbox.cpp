@@ -1,6 +1,8 @@
 #include "msgbox/frmmessageboxokonly.h"
 #include "msgbox/messageboxokonly.h"
 
+#include "controls/buttonface.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
@@ -88,6 +90,8 @@ private Q_SLOTS:
     void okClick_data();
     void okClick();
     void onlyOkCloses();
+    void keysPressOk_data();
+    void keysPressOk();
     void drag_data();
     void drag();
     void roundedShape_data();
@@ -257,12 +261,55 @@ void TestMessageBox::onlyOkCloses()
     box->show();
     QVERIFY(QTest::qWaitForWindowExposed(box));
 
+    // The window manager's close does not close the box; OK, and the keys
+    // that press it, do.
     QVERIFY(!box->close());
-    QTest::keyClick(box, Qt::Key_Escape);
     QTest::keyClick(box, Qt::Key_F4, Qt::AltModifier);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(holder.box(), box);
     QVERIFY(box->isVisible());
+    box->hide();
+}
+
+void TestMessageBox::keysPressOk_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("keyboardUsedBefore");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << true;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << false;
+    QTest::newRow("Space") << int(Qt::Key_Space) << false;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << true;
+}
+
+void TestMessageBox::keysPressOk()
+{
+    QFETCH(int, key);
+    QFETCH(bool, keyboardUsedBefore);
+
+    // The box opens over a window that the user drives with the keyboard,
+    // or with the mouse; the focus mark on OK shows only in the first case.
+    QWidget caller;
+    caller.setObjectName(QStringLiteral("caller"));
+    caller.resize(300, 200);
+    caller.show();
+    caller.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&caller));
+    caller.setAttribute(Qt::WA_KeyboardFocusChange, keyboardUsedBefore);
+
+    MessageBoxOKOnly holder;
+    holder.SetMessage(QStringLiteral("Selected date is Invalid."));
+    QPointer<FrmMessageBoxOKOnly> shown = holder.box();
+    bool pressedByKey = false;
+    QVERIFY(runModal(holder, [&](FrmMessageBoxOKOnly *box) {
+        QVERIFY(QTest::qWaitForWindowActive(box));
+        QCOMPARE(QApplication::focusWidget(), box->cmdOK);
+        QCOMPARE(box->cmdOK->showsFocusMark(), keyboardUsedBefore);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        pressedByKey = !holder.box();
+    }));
+    QVERIFY(pressedByKey);
+    QVERIFY(!shown);
 }
 
 void TestMessageBox::drag_data()

@@ -152,18 +152,13 @@ private Q_SLOTS:
         QTest::addColumn<int>("role");
         const int button = QAccessible::Button;
         const int checkBox = QAccessible::CheckBox;
-        QTest::newRow("cancel") << "ImgCancelNormal"
+        // One face per button speaks for its pictures.
+        QTest::newRow("cancel") << "cmdCancel"
                                 << "Cancel" << button;
-        QTest::newRow("cancel, hover") << "ImgCancelMouseMove"
-                                       << "Cancel" << button;
-        QTest::newRow("next") << "ImgNextNormal"
+        QTest::newRow("next") << "cmdNext"
                               << "Next" << button;
-        QTest::newRow("next, hover") << "ImgNextMoiuseMove"
-                                     << "Next" << button;
-        QTest::newRow("back") << "ImgRegNormal"
+        QTest::newRow("back") << "cmdBack"
                               << "Back" << button;
-        QTest::newRow("back label") << "lblback"
-                                    << "Back" << button;
         QTest::newRow("icon") << "ImgOptionTabGotoProgramOptions(4)"
                               << "Vantorel Settings" << int(QAccessible::Graphic);
         QTest::newRow("panel icon") << "ImgPicSheildTabGotoTab2(0)"

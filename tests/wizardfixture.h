@@ -19,9 +19,10 @@ struct WizardFixture
     RegionalFormats formats{QLocale(QLocale::English, QLocale::UnitedStates)};
     std::unique_ptr<FrmWizard> wizard;
 
-    bool start()
+    // With the program's own message box in place of the fake, when given.
+    bool start(OkMessageBox *box = nullptr)
     {
-        wizard = std::make_unique<FrmWizard>(host, store, formats, messageBox);
+        wizard = std::make_unique<FrmWizard>(host, store, formats, box ? *box : messageBox);
         wizard->Form_Load();
         wizard->show();
         return QTest::qWaitForWindowExposed(wizard.get());

@@ -1,8 +1,9 @@
 #include "accessiblenames.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
-#include <QLabel>
+#include "controls/accessibletree.h"
+#include "wizarddefinition.h"
+
+#include <QWidget>
 
 namespace {
 
@@ -10,66 +11,72 @@ struct Name
 {
     const char *control;
     const char *name;
-    bool button;
 };
 
 constexpr Name Names[] = {
-    {"ImgCancelNormal", "Cancel", true},
-    {"ImgCancelMouseMove", "Cancel", true},
-    {"ImgNextNormal", "Next", true},
-    {"ImgNextMoiuseMove", "Next", true},
-    {"ImgRegNormal", "Back", true},
-    {"ImgRegMouseMove", "Back", true},
-    {"lblback", "Back", true},
-    {"chkIEFavSheild", "Internet Explorer Favorites Shield", false},
-    {"chkIETrackingCookieShiled", "Internet Explorer Tracking Cookie Shield", false},
-    {"chkIEHijackSheild", "Internet Explorer Hijack Shield", false},
-    {"ChkTimelyScanMemorySheild", "Memory Shield", false},
-    {"chkSpyInstallationSheild", "Spy Installation Shield", false},
-    {"chkWindowsMessagingService", "Windows Messaging Service", false},
-    {"chkHostFileSheild", "Host File Shield", false},
-    {"chkStartupGaurd", "Windows Program Startup Shield", false},
-    {"chkAutomaticUpdate", "Automatic Check for updates", false},
-    {"chkRunAtStartup", "Start Vantorel when windows starts", false},
-    {"chkDisableSplashScreen", "Disable Splash Screen", false},
-    {"chkVeiwNews", "View News at startup", false},
-    {"chkAutomaticScanYesOrNo", "Enable auto scan", false},
-    {"cmbDays", "Run Scan on", false},
-    {"dtpScheduleDate", "dated", false},
-    {"dtpScheduleTime", "at", false},
+    {"chkIEFavSheild", "Internet Explorer Favorites Shield"},
+    {"chkIETrackingCookieShiled", "Internet Explorer Tracking Cookie Shield"},
+    {"chkIEHijackSheild", "Internet Explorer Hijack Shield"},
+    {"ChkTimelyScanMemorySheild", "Memory Shield"},
+    {"chkSpyInstallationSheild", "Spy Installation Shield"},
+    {"chkWindowsMessagingService", "Windows Messaging Service"},
+    {"chkHostFileSheild", "Host File Shield"},
+    {"chkStartupGaurd", "Windows Program Startup Shield"},
+    {"chkAutomaticUpdate", "Automatic Check for updates"},
+    {"chkRunAtStartup", "Start Vantorel when windows starts"},
+    {"chkDisableSplashScreen", "Disable Splash Screen"},
+    {"chkVeiwNews", "View News at startup"},
+    {"chkAutomaticScanYesOrNo", "Enable auto scan"},
+    {"cmbDays", "Run Scan on"},
+    {"dtpScheduleDate", "dated"},
+    {"dtpScheduleTime", "at"},
 };
 
-const char *const ButtonProperty = "accessibleButton";
+// The pictures and the label that draw Cancel, Back and Next.  Each button
+// has a face of its own that speaks for it, so screen readers skip these.
+constexpr const char *DrawnButtons[] = {
+    "ImgCancelNormal", "ImgCancelMouseMove", "ImgNextNormal", "ImgNextMoiuseMove",
+    "ImgRegNormal",    "ImgRegMouseMove",    "lblback"};
 
-QAccessibleInterface *pictureButtonFactory(const QString &className, QObject *object)
+// Each step panel is read as a page named by its title.
+struct PanelTitle
 {
-    if (className == QLatin1String("QLabel") && object && object->property(ButtonProperty).toBool())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Button);
-    return nullptr;
+    const char *panel;
+    const char *title;
+};
+constexpr PanelTitle PanelTitles[] = {
+    {"PicIESheilds", "Label7"},       {"PicWindowsMessagingSheild", "Label9"},
+    {"PicHostFileSheild", "Label11"}, {"PicWindowsSratup", "Label13"},
+    {"PicSpySettings", "Label16"},    {"PicAutoScan", "Label22"},
+    {"PicFinish", "Label19"},
+};
+
+QString captionOf(const char *control)
+{
+    for (const ControlDef &def : WizardDefinition::controls()) {
+        if (def.name == QLatin1String(control))
+            return def.caption;
+    }
+    return {};
 }
 
 } // namespace
 
 void AccessibleNames::apply(const QHash<QString, QWidget *> &controls)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(pictureButtonFactory);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled)
-
     for (const Name &entry : Names) {
-        QWidget *w = controls.value(QString::fromLatin1(entry.control));
-        if (!w)
-            continue;
-        if (entry.button) {
-            w->setProperty(ButtonProperty, true);
-            // A label builds its interface as soon as it gets its text; drop
-            // that one so that the next query makes a button of it.
-            if (QAccessibleInterface *built = QAccessible::queryAccessibleInterface(w))
-                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(built));
+        if (QWidget *w = controls.value(QString::fromLatin1(entry.control)))
+            w->setAccessibleName(QString::fromLatin1(entry.name));
+    }
+    for (const char *drawn : DrawnButtons) {
+        if (QWidget *w = controls.value(QString::fromLatin1(drawn)))
+            AccessibleTree::leaveOut(w);
+    }
+    for (const PanelTitle &page : PanelTitles) {
+        if (QWidget *w = controls.value(QString::fromLatin1(page.panel))) {
+            w->setAccessibleName(fromHint(captionOf(page.title)));
+            AccessibleTree::readInVisualOrder(w, QAccessible::Pane);
         }
-        w->setAccessibleName(QString::fromLatin1(entry.name));
     }
 }
 

@@ -5,10 +5,11 @@
 
 class QWidget;
 
-// Names for screen readers.  The window's buttons are pictures, its check
-// boxes have no text of their own and its pickers no caption, so each gets
-// the words a sighted user reads beside it; the button pictures also report
-// the button role.
+// Names for screen readers.  The window's check boxes have no text of their
+// own and its pickers no caption, so each gets the words a sighted user
+// reads beside it; each step panel is a page named by its title.  The
+// pictures that draw the buttons are left out: the buttons' faces speak for
+// them.
 namespace AccessibleNames {
 
 void apply(const QHash<QString, QWidget *> &controls);

@@ -2,6 +2,8 @@
 
 #include "accessiblenames.h"
 #include "bannerview.h"
+#include "controls/accessibletree.h"
+#include "controls/buttonface.h"
 #include "controls/classicinput.h"
 #include "controls/datetimepicker.h"
 #include "controls/dropdownliststyle.h"
@@ -19,6 +21,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -80,6 +83,9 @@ const char *const TabOrder[] = {
     "dtpScheduleDate",
     "dtpScheduleTime",
     "PicFinish",
+    "cmdBack",
+    "cmdNext",
+    "cmdCancel",
 };
 
 bool isWindowed(ControlKind kind)
@@ -166,6 +172,25 @@ QWidget *createControl(const ControlDef &def, QWidget *parent, qreal pixelRatio)
 
 } // namespace
 
+// Tab reaches them in this order, after the page's own controls.  Enter runs
+// Next and Escape Cancel from anywhere in the window, except inside an open
+// drop-down or calendar, which take those keys for themselves.
+const FrmWizard::NavigationButton FrmWizard::NavigationButtons[3] = {
+    {"cmdBack", "Back", "ImgRegNormal", &FrmWizard::lblback_Click, Qt::ALT | Qt::Key_B, {}},
+    {"cmdNext",
+     "Next",
+     "ImgNextNormal",
+     &FrmWizard::ImgNextMoiuseMove_Click,
+     Qt::ALT | Qt::Key_N,
+     {Qt::Key_Return, Qt::Key_Enter}},
+    {"cmdCancel",
+     "Cancel",
+     "ImgCancelNormal",
+     &FrmWizard::ImgCancelMouseMove_Click,
+     Qt::ALT | Qt::Key_C,
+     {Qt::Key_Escape}},
+};
+
 FrmWizard::FrmWizard(Host &host, SettingsStore &store, const RegionalFormats &formats,
                      OkMessageBox &messageBox, QWidget *parent)
     : QWidget(parent)
@@ -195,6 +220,7 @@ FrmWizard::FrmWizard(Host &host, SettingsStore &store, const RegionalFormats &fo
     setFixedSize(Twips::toPixels(WizardDefinition::ClientWidth),
                  Twips::toPixels(WizardDefinition::ClientHeight));
     setMouseTracking(true);
+    AccessibleTree::readInVisualOrder(this, QAccessible::Window);
 }
 
 FrmWizard::~FrmWizard() = default;
@@ -270,6 +296,12 @@ void FrmWizard::buildControls(const QString &panel)
         for (auto def = list.rbegin(); def != list.rend(); ++def)
             m_controls.value((*def)->name)->raise();
     }
+    if (panel.isEmpty()) {
+        buildNavigationButtons();
+        for (const NavigationButton &button : NavigationButtons)
+            built.insert(QString::fromLatin1(button.face),
+                         m_controls.value(QString::fromLatin1(button.face)));
+    }
 
     QWidget *previous = nullptr;
     for (const char *name : TabOrder) {
@@ -299,6 +331,19 @@ void FrmWizard::buildControls(const QString &panel)
         connect(list, &QComboBox::activated, this, &FrmWizard::cmbDays_Click);
     if (auto *box = qobject_cast<QCheckBox *>(built.value(QStringLiteral("chkAutomaticScanYesOrNo"))))
         connect(box, &QCheckBox::stateChanged, this, [this] { chkAutomaticScanYesOrNo_Click(); });
+}
+
+void FrmWizard::buildNavigationButtons()
+{
+    for (const NavigationButton &button : NavigationButtons) {
+        auto *face = new ButtonFace(QString::fromLatin1(button.name), QKeySequence(button.accessKey), this);
+        face->setObjectName(QString::fromLatin1(button.face));
+        face->setGeometry(m_controls.value(QString::fromLatin1(button.picture))->geometry());
+        face->raise();
+        const MouseHandler click = button.click;
+        connect(face, &ButtonFace::pressed, this, [this, click] { (this->*click)(1, 0, 0, 0); });
+        m_controls.insert(face->objectName(), face);
+    }
 }
 
 SchedulePage &FrmWizard::schedule()
@@ -357,6 +402,24 @@ void FrmWizard::closeEvent(QCloseEvent *event)
     Form_Unload(cancel);
 }
 
+void FrmWizard::keyPressEvent(QKeyEvent *event)
+{
+    // Only what no control took comes here: an open drop-down or calendar is
+    // a window of its own and keeps Enter and Escape.
+    const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    for (const NavigationButton &button : NavigationButtons) {
+        for (const Qt::Key key : button.windowKeys) {
+            if (key != Qt::Key(0) && event->key() == key && modifiers == Qt::NoModifier &&
+                !event->isAutoRepeat()) {
+                ClassicInput::keyboardUsed(this);
+                control<ButtonFace>(QString::fromLatin1(button.face))->press();
+                return;
+            }
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
 bool FrmWizard::eventFilter(QObject *watched, QEvent *event)
 {
     const auto type = event->type();
@@ -395,8 +458,20 @@ void FrmWizard::SetPanelVisible(std::string_view panel, bool visible)
     const QString name = StepTable::name(panel);
     if (visible)
         buildControls(name);
-    if (QWidget *w = control(name))
-        w->setVisible(visible);
+    QWidget *w = control(name);
+    if (!w)
+        return;
+    // The focus follows the page: from a control of the page being left to
+    // the new page itself, which screen readers announce by its title.  It
+    // stays where it is on a button (Space on Next goes on to the next page)
+    // and on a control of a page shown again.
+    QWidget *focus = focusWidget();
+    if (!visible && focus && w->isAncestorOf(focus))
+        focus->clearFocus();
+    w->setVisible(visible);
+    focus = focusWidget();
+    if (visible && !(focus && (w->isAncestorOf(focus) || qobject_cast<ButtonFace *>(focus))))
+        w->setFocus(Qt::OtherFocusReason);
 }
 
 void FrmWizard::chkAutomaticScanYesOrNo_Click()

@@ -57,6 +57,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -74,6 +75,19 @@ private:
     void buildControls(const QString &panel);
     static bool isPanel(const QString &name);
     static QHash<QString, Binding> bindings();
+    // Cancel, Back and Next for the keyboard and screen readers: a face over
+    // each button's pictures that runs the button's own Click handler.
+    struct NavigationButton
+    {
+        const char *face;
+        const char *name;
+        const char *picture; // the resting picture, whose place the face takes
+        MouseHandler click;
+        QKeyCombination accessKey;
+        Qt::Key windowKeys[2]; // pressing it wherever no control takes them
+    };
+    static const NavigationButton NavigationButtons[3];
+    void buildNavigationButtons();
     SchedulePage &schedule();
 
     // StepMachine::Form

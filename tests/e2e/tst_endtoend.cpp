@@ -269,6 +269,49 @@ private Q_SLOTS:
         verifyHandOff();
     }
 
+    void keyboardAlone()
+    {
+        // No pointer move and no click: Tab and Space on the check boxes,
+        // Enter for Next, Enter for the message box's OK.
+        startWizard();
+        const auto keys = [this](std::initializer_list<const char *> names) {
+            QStringList list;
+            for (const char *name : names)
+                list << QLatin1String(name);
+            x.key(list);
+        };
+        keys({"Return"});                               // each page starts with the focus on the page
+        keys({"Tab", "Tab", "Tab", "space", "Return"}); // chkIEFavSheild
+        keys({"Return", "Return", "Return"});
+        keys({"Tab", "Tab", "space", "Return"}); // chkVeiwNews
+        // The schedule: on, "Dated" with no date.
+        keys({"Tab", "space", "Tab", "End", "Return"});
+        const QString box = x.waitForWindow(QStringLiteral("Form1"));
+        QVERIFY2(!box.isEmpty(), "no message box");
+        keys({"Return"});
+        QTRY_VERIFY_WITH_TIMEOUT(x.xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                            QStringLiteral("--name"), QStringLiteral("^Form1$")})
+                                     .isEmpty(),
+                                 5000);
+        QVERIFY(wizard->state() == QProcess::Running);
+        // Back in the day list: Tab to the date picker, tick it, then Next
+        // and Next on the final page.
+        keys({"Tab", "space", "Return", "Return"});
+
+        verifyHandOff();
+        QCOMPARE(value("chkIEFavSheild"), QStringLiteral("1"));
+        QCOMPARE(value("chkIETrackingCookieShiled"), QStringLiteral("0"));
+        QCOMPARE(value("chkIEHijackSheild"), QStringLiteral("0"));
+        QCOMPARE(value("chkVeiwNews"), QStringLiteral("1"));
+        QCOMPARE(value("chkAutomaticUpdate"), QStringLiteral("0"));
+        QCOMPARE(value("chkAutomaticScanYesOrNo"), QStringLiteral("1"));
+        QCOMPARE(value("Day"), QStringLiteral("8"));
+        QCOMPARE(value("Date"), QStringLiteral("5/16/2002"));
+        QCOMPARE(value("Time"), QStringLiteral("5/16/2002"));
+        QCOMPARE(value("ShowWizardScreen"), QStringLiteral("NO"));
+        QCOMPARE(written().allKeys().size(), 17);
+    }
+
     void titleBarCloseOnAMiddlePage()
     {
         startWizard();

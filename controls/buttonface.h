@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QWidget>
+
+// The keyboard and screen-reader side of a button that is drawn as pictures.
+//
+// The pictures stay what they are for the mouse: the face lies over them,
+// lets every mouse event through and draws nothing, so a mouse user sees and
+// gets exactly what the pictures do.  For the keyboard the face takes the
+// focus with Tab, presses on Space and Enter, and answers its access key
+// from anywhere in its window.  For a screen reader it is the one push
+// button of the pair, with a press action and its access key.  Whatever presses it,
+// it only emits pressed(); the owner runs the button's click handler.
+class ButtonFace : public QWidget
+{
+    Q_OBJECT
+public:
+    // accessKey, if any, presses the button from anywhere in its window.
+    ButtonFace(const QString &name, const QKeySequence &accessKey, QWidget *parent);
+
+    QKeySequence accessKey() const { return m_accessKey; }
+
+    // Whether the focus mark would show now: the face has the focus and its
+    // window has been used with the keyboard.
+    bool showsFocusMark() const;
+
+public Q_SLOTS:
+    void press();
+
+Q_SIGNALS:
+    void pressed();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    const QKeySequence m_accessKey;
+};

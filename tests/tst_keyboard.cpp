@@ -1,0 +1,362 @@
+// The wizard without a mouse: every key runs the click's own handler, the
+// buttons take the focus after each page's controls, and the focus mark
+// shows only once the keyboard has been used.
+
+#include "wizardfixture.h"
+
+#include "controls/buttonface.h"
+#include "controls/datetimepicker.h"
+#include "msgbox/frmmessageboxokonly.h"
+#include "msgbox/messageboxokonly.h"
+
+#include <QAbstractItemView>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+struct Key
+{
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+void press(QWidget *w, Key k)
+{
+    QTest::keyClick(w, k.key, k.modifiers);
+}
+
+// What a run left behind, to compare a keyboard run with a mouse run.
+QString outcome(const WizardFixture &f)
+{
+    return QStringLiteral("step %1 | panel %2 | writes %3 | starts %4")
+        .arg(f.wizard->CurrentStep())
+        .arg(f.visiblePanel(), f.store.writes().join(QLatin1Char(',')))
+        .arg(f.host.starts.size());
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Key)
+
+class TestKeyboard : public WizardTestCase
+{
+    Q_OBJECT
+
+private:
+    void goTo(WizardFixture &fixture, int step)
+    {
+        while (fixture.wizard->CurrentStep() < step)
+            fixture.next();
+    }
+
+    // The focus widget of the wizard, where a key typed now would go.
+    QWidget *focus() const
+    {
+        QWidget *w = QApplication::focusWidget();
+        return w ? w : f->wizard.get();
+    }
+
+    void activate()
+    {
+        f->wizard->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f->wizard.get()));
+    }
+
+    // Step 6 with the scan on and "Dated" chosen, the date picker empty.
+    void datedWithoutDate()
+    {
+        goTo(*f, 6);
+        auto *scan = f->control<QCheckBox>("chkAutomaticScanYesOrNo");
+        QTest::mouseClick(scan, Qt::LeftButton, {}, scan->rect().center());
+        auto *days = f->control<QComboBox>("cmbDays");
+        days->setFocus();
+        QTest::keyClick(days, Qt::Key_End);
+        QCOMPARE(days->currentIndex(), 8);
+        QVERIFY(!f->control<DateTimePicker>("dtpScheduleDate")->Value());
+    }
+
+private Q_SLOTS:
+    void keyRunsTheClick_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("focused"); // empty: wherever the page left it
+        QTest::addColumn<Key>("key");
+        QTest::addColumn<QString>("button"); // the picture the mouse clicks instead
+        QTest::addColumn<int>("stepAfter");
+
+        QTest::newRow("Enter on the welcome page")
+            << 0 << "" << Key{Qt::Key_Return, {}} << "ImgNextNormal" << 1;
+        QTest::newRow("keypad Enter on a page")
+            << 2 << "" << Key{Qt::Key_Enter, Qt::KeypadModifier} << "ImgNextNormal" << 3;
+        QTest::newRow("Enter in a check box")
+            << 1 << "chkIEFavSheild" << Key{Qt::Key_Return, {}} << "ImgNextNormal" << 2;
+        QTest::newRow("Enter in the day list")
+            << 6 << "cmbDays" << Key{Qt::Key_Return, {}} << "ImgNextNormal" << 7;
+        QTest::newRow("Enter on the final page")
+            << 7 << "" << Key{Qt::Key_Return, {}} << "ImgNextNormal" << 8;
+        QTest::newRow("Alt+N") << 4 << "chkStartupGaurd" << Key{Qt::Key_N, Qt::AltModifier} << "ImgNextNormal"
+                               << 5;
+        QTest::newRow("Alt+B on step 3") << 3 << "" << Key{Qt::Key_B, Qt::AltModifier} << "lblback" << 2;
+        QTest::newRow("Alt+B in the day list")
+            << 6 << "cmbDays" << Key{Qt::Key_B, Qt::AltModifier} << "lblback" << 5;
+        QTest::newRow("Enter in the time picker")
+            << 6 << "dtpScheduleTime" << Key{Qt::Key_Return, {}} << "ImgNextNormal" << 7;
+        QTest::newRow("Escape in the time picker")
+            << 6 << "dtpScheduleTime" << Key{Qt::Key_Escape, {}} << "ImgCancelNormal" << 6;
+        QTest::newRow("Escape") << 2 << "" << Key{Qt::Key_Escape, {}} << "ImgCancelNormal" << 2;
+        QTest::newRow("Alt+C") << 5 << "chkVeiwNews" << Key{Qt::Key_C, Qt::AltModifier} << "ImgCancelNormal"
+                               << 5;
+        QTest::newRow("Space on Next") << 1 << "cmdNext" << Key{Qt::Key_Space, {}} << "ImgNextNormal" << 2;
+        QTest::newRow("Enter on Back") << 4 << "cmdBack" << Key{Qt::Key_Return, {}} << "lblback" << 3;
+        QTest::newRow("Space on Cancel")
+            << 3 << "cmdCancel" << Key{Qt::Key_Space, {}} << "ImgCancelNormal" << 3;
+        QTest::newRow("Escape on Next")
+            << 3 << "cmdNext" << Key{Qt::Key_Escape, {}} << "ImgCancelNormal" << 3;
+    }
+
+    void keyRunsTheClick()
+    {
+        QFETCH(int, step);
+        QFETCH(QString, focused);
+        QFETCH(Key, key);
+        QFETCH(QString, button);
+        QFETCH(int, stepAfter);
+
+        // The same walk twice, one window at a time: once ended by the
+        // mouse, once by the key.
+        f.reset();
+        QString expected;
+        {
+            WizardFixture byMouse;
+            QVERIFY(byMouse.start());
+            goTo(byMouse, step);
+            // Something to write on the page being left.
+            for (QCheckBox *box : byMouse.wizard->findChildren<QCheckBox *>())
+                box->setChecked(box->isVisible());
+            byMouse.log.clear();
+            byMouse.clickButton(button.toLatin1());
+            expected = outcome(byMouse);
+        }
+        f = std::make_unique<WizardFixture>();
+        QVERIFY(f->start());
+
+        goTo(*f, step);
+        for (QCheckBox *box : f->wizard->findChildren<QCheckBox *>())
+            box->setChecked(box->isVisible());
+        activate();
+        if (!focused.isEmpty()) {
+            QWidget *target = f->wizard->control(focused);
+            target->setFocus(Qt::TabFocusReason);
+            QCOMPARE(QApplication::focusWidget(), target->focusProxy() ? target->focusProxy() : target);
+        }
+        f->log.clear();
+        press(focus(), key);
+
+        QCOMPARE(outcome(*f), expected);
+        QCOMPARE(f->wizard->CurrentStep(), stepAfter);
+    }
+
+    void openDropDownTakesEnterAndEscape_data()
+    {
+        QTest::addColumn<bool>("calendar");
+        QTest::addColumn<int>("key");
+        QTest::newRow("day list, Enter") << false << int(Qt::Key_Return);
+        QTest::newRow("day list, Escape") << false << int(Qt::Key_Escape);
+        QTest::newRow("calendar, Enter") << true << int(Qt::Key_Return);
+        QTest::newRow("calendar, Escape") << true << int(Qt::Key_Escape);
+    }
+
+    void openDropDownTakesEnterAndEscape()
+    {
+        QFETCH(bool, calendar);
+        QFETCH(int, key);
+        datedWithoutDate();
+        activate();
+        auto *days = f->control<QComboBox>("cmbDays");
+        auto *date = f->control<DateTimePicker>("dtpScheduleDate");
+        f->log.clear();
+
+        if (calendar) {
+            date->setValue(QDateTime(QDate(2030, 1, 2), QTime(10, 0)));
+            QTest::mouseClick(date->dropDownButton(), Qt::LeftButton);
+            QTRY_VERIFY(date->calendar());
+            QTRY_VERIFY(QApplication::activePopupWidget());
+            QTest::keyClick(QApplication::activePopupWidget()->focusWidget(), Qt::Key_Right);
+        } else {
+            days->setFocus();
+            QTest::keyClick(days, Qt::Key_Down, Qt::AltModifier);
+            QTRY_VERIFY(days->view()->isVisible());
+            QTest::keyClick(days->view(), Qt::Key_Home);
+            QTest::keyClick(days->view(), Qt::Key_Down);
+        }
+        // Where the keyboard goes while a drop-down is open.
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QWidget *popup = QApplication::activePopupWidget();
+        QTest::keyClick(popup->focusWidget() ? popup->focusWidget() : days->view(), Qt::Key(key));
+
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(f->wizard->CurrentStep(), 6);
+        QCOMPARE(f->visiblePanel(), QStringLiteral("PicAutoScan"));
+        QVERIFY(f->store.writes().isEmpty());
+        QVERIFY(f->host.starts.isEmpty());
+        if (key == Qt::Key_Return) {
+            // Enter made the choice and nothing else.
+            if (calendar) {
+                QCOMPARE(date->Value()->date(), QDate(2030, 1, 3));
+            } else {
+                QCOMPARE(days->currentIndex(), 1);
+                QVERIFY(!f->control("lblAfterDays")->isVisibleTo(f->wizard.get()));
+            }
+        }
+    }
+
+    void messageBoxClosesByKey_data()
+    {
+        QTest::addColumn<Key>("key");
+        QTest::newRow("Enter") << Key{Qt::Key_Return, {}};
+        QTest::newRow("keypad Enter") << Key{Qt::Key_Enter, Qt::KeypadModifier};
+        QTest::newRow("Space") << Key{Qt::Key_Space, {}};
+        QTest::newRow("Escape") << Key{Qt::Key_Escape, {}};
+    }
+
+    void messageBoxClosesByKey()
+    {
+        QFETCH(Key, key);
+        MessageBoxOKOnly box;
+        f.reset();
+        f = std::make_unique<WizardFixture>();
+        QVERIFY(f->start(&box));
+        datedWithoutDate();
+        activate();
+        f->log.clear();
+
+        bool closedByKey = false;
+        QWidget *focusInBox = nullptr;
+        QTimer::singleShot(0, f->wizard.get(), [&] {
+            QTRY_VERIFY(box.box() && box.box()->isVisible());
+            QTRY_VERIFY(QApplication::focusWidget() == box.box()->cmdOK);
+            focusInBox = QApplication::focusWidget();
+            press(focusInBox, key);
+            closedByKey = !box.box();
+        });
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, f->wizard.get(), [&] {
+            if (box.box())
+                box.box()->Unload();
+        });
+        watchdog.start(10000);
+        press(f->control("cmbDays"), Key{Qt::Key_Return, {}});
+        watchdog.stop();
+
+        QVERIFY(closedByKey);
+        QVERIFY(focusInBox);
+        QCOMPARE(f->wizard->CurrentStep(), 6);
+        QCOMPARE(f->visiblePanel(), QStringLiteral("PicAutoScan"));
+        QCOMPARE(f->control<QComboBox>("cmbDays")->currentIndex(), 8);
+        QVERIFY(f->store.writes().isEmpty());
+        QVERIFY(f->host.starts.isEmpty());
+    }
+
+    void tabReachesTheButtonsAfterThePage_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("welcome page")
+            << 0 << QStringList{"Picture2", "cmdBack", "cmdNext", "cmdCancel", "Picture1"};
+        QTest::newRow("shields") << 1
+                                 << QStringList{
+                                        "PicIESheilds",   "chkIEHijackSheild", "chkIETrackingCookieShiled",
+                                        "chkIEFavSheild", "cmdBack",           "cmdNext",
+                                        "cmdCancel"};
+        QTest::newRow("final page") << 7 << QStringList{"PicFinish", "cmdBack", "cmdNext", "cmdCancel"};
+    }
+
+    void tabReachesTheButtonsAfterThePage()
+    {
+        QFETCH(int, step);
+        QFETCH(QStringList, order);
+        goTo(*f, step);
+        activate();
+        f->wizard->control(order.first())->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), f->wizard->control(order.first()));
+        for (const QString &next : order.mid(1)) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), next);
+        }
+    }
+
+    void focusFollowsThePage()
+    {
+        activate();
+        QTest::keyClick(focus(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), f->control("PicIESheilds"));
+        QTest::keyClick(focus(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f->control("chkIEHijackSheild"));
+        QTest::keyClick(focus(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), f->control("PicWindowsMessagingSheild"));
+        QTest::keyClick(focus(), Qt::Key_B, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), f->control("PicIESheilds"));
+        // Space on Next moves on and leaves the focus on Next.
+        f->control("cmdNext")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(focus(), Qt::Key_Space);
+        QCOMPARE(f->wizard->CurrentStep(), 2);
+        QCOMPARE(QApplication::focusWidget(), f->control("cmdNext"));
+    }
+
+    void focusMarkOnlyAfterTheKeyboard()
+    {
+        activate();
+        const auto faces = f->wizard->findChildren<ButtonFace *>();
+        QCOMPARE(faces.size(), 3);
+        const auto withoutFaces = [&] {
+            for (ButtonFace *face : faces)
+                face->hide();
+            const QImage image = f->wizard->grab().toImage();
+            for (ButtonFace *face : faces)
+                face->show();
+            return image;
+        };
+
+        // A mouse user's walk, with the focus on Next all the while: the
+        // window looks exactly as it does without the faces.
+        f->control("cmdNext")->setFocus();
+        f->next();
+        auto *box = f->control<QCheckBox>("chkIEFavSheild");
+        QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+        f->control("cmdNext")->setFocus();
+        QTest::mouseMove(f->wizard.get(), f->centreOf("ImgNextNormal"));
+        QVERIFY(f->control("ImgNextMoiuseMove")->isVisible());
+        QCOMPARE(f->wizard->grab().toImage(), withoutFaces());
+        f->restOnBackground();
+        QCOMPARE(f->wizard->grab().toImage(), withoutFaces());
+        QVERIFY(!f->control<ButtonFace>("cmdNext")->showsFocusMark());
+
+        // Tab from the last check box to Back, then to Next: the mark shows
+        // on the focused button, and only there.
+        f->control("chkIEFavSheild")->setFocus();
+        QTest::keyClick(focus(), Qt::Key_Tab);
+        QTest::keyClick(focus(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f->control("cmdNext"));
+        QVERIFY(f->control<ButtonFace>("cmdNext")->showsFocusMark());
+        const QImage marked = f->wizard->grab().toImage();
+        const QImage plain = withoutFaces();
+        const QRect next = f->control("cmdNext")->geometry();
+        QVERIFY(marked != plain);
+        for (int y = 0; y < marked.height(); ++y) {
+            for (int x = 0; x < marked.width(); ++x) {
+                if (!next.contains(x, y) && marked.pixel(x, y) != plain.pixel(x, y))
+                    QFAIL(qPrintable(QStringLiteral("changed outside Next at %1, %2").arg(x).arg(y)));
+            }
+        }
+    }
+};
+
+QTEST_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"
