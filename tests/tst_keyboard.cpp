@@ -183,7 +183,7 @@ private Q_SLOTS:
         f->log.clear();
 
         if (calendar) {
-            date->setValue(QDateTime(QDate(2030, 1, 2), QTime(10, 0)));
+            date->setValue(PickerValue{QDate(2030, 1, 2), QTime(10, 0)});
             QTest::mouseClick(date->dropDownButton(), Qt::LeftButton);
             QTRY_VERIFY(date->calendar());
             QTRY_VERIFY(QApplication::activePopupWidget());
@@ -208,7 +208,7 @@ private Q_SLOTS:
         if (key == Qt::Key_Return) {
             // Enter made the choice and nothing else.
             if (calendar) {
-                QCOMPARE(date->Value()->date(), QDate(2030, 1, 3));
+                QCOMPARE(date->Value()->date, QDate(2030, 1, 3));
             } else {
                 QCOMPARE(days->currentIndex(), 1);
                 QVERIFY(!f->control("lblAfterDays")->isVisibleTo(f->wizard.get()));
