@@ -8,6 +8,7 @@
 
 #include "controls/pictures.h"
 
+#include <QApplication>
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +20,7 @@
 #include <QResource>
 #include <QSize>
 #include <QString>
+#include <QWidget>
 #include <QtEndian>
 #include <QtTest>
 
@@ -69,6 +71,22 @@ QStringList loadedImagePlugins()
     return plugins;
 }
 
+// Records whether the window had its icon when it first painted.
+class PaintRecorder : public QWidget
+{
+public:
+    bool painted = false;
+    bool iconAtFirstPaint = false;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (!painted)
+            iconAtFirstPaint = testAttribute(Qt::WA_SetWindowIcon);
+        painted = true;
+    }
+};
+
 QByteArray readResource(const QString &file)
 {
     QFile f(resource(file));
@@ -101,7 +119,9 @@ private Q_SLOTS:
     void bannerAnimation_data();
     void bannerAnimation();
     void programIcon();
+    void programIconAfterFirstPaint();
     void handCursor();
+    void cleanup();
 };
 
 void TestPictures::firstPageNeedsNoDecoder()
@@ -309,6 +329,28 @@ void TestPictures::programIcon()
     const QList<QPair<int, int>> expected = {{16, 8}, {16, 32}, {24, 8}, {24, 32},
                                              {32, 8}, {32, 32}, {48, 8}, {48, 32}};
     QCOMPARE(entries, expected);
+}
+
+void TestPictures::programIconAfterFirstPaint()
+{
+    PaintRecorder window;
+    Pictures::setProgramIconAfterFirstPaint(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(window.testAttribute(Qt::WA_SetWindowIcon));
+    QVERIFY(window.painted);
+    QVERIFY(!window.iconAtFirstPaint);
+    QList<int> sides;
+    for (const QSize size : window.windowIcon().availableSizes())
+        sides.append(size.width());
+    std::sort(sides.begin(), sides.end());
+    sides.erase(std::unique(sides.begin(), sides.end()), sides.end());
+    QCOMPARE(sides, (QList<int>{16, 24, 32, 48}));
+}
+
+void TestPictures::cleanup()
+{
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
 void TestPictures::handCursor()
