@@ -142,14 +142,14 @@ yard_run() {
 }
 
 # One start of any program: wizard, banner (the wizard with the banner file)
-# or a yardstick; appends "map_us paint_us hwm_kb" to $tmp/<name>.
+# or a yardstick; appends "map_us paint_us hwm_kb cpu_us" to $tmp/<name>.
 start_run() {
     case "$1" in
     wizard) wizard_run start ;;
     banner) wizard_run start banner ;;
     *) yard_run "$1" ;;
     esac
-    echo "$(field map_us) $(field paint_us) $(field hwm_kb)" >>"$tmp/$1"
+    echo "$(field map_us) $(field paint_us) $(field hwm_kb) $(field cpu_us)" >>"$tmp/$1"
 }
 
 programs=(wizard label qwizard empty banner)
@@ -194,7 +194,7 @@ kill "$wm_pid" 2>/dev/null; wait "$wm_pid" 2>/dev/null || true
 wm_pid=
 
 {
-    for prog in "${programs[@]}"; do echo "# $prog start: map_us paint_us hwm_kb"; cat "$tmp/$prog"; done
+    for prog in "${programs[@]}"; do echo "# $prog start: map_us paint_us hwm_kb cpu_us"; cat "$tmp/$prog"; done
     echo "# wizard finish: exit_us"; cat "$tmp/finish"
     for variant in banner plain; do
         echo "# idle, $variant: shown_cpu_pct shown_wakeups_per_s min_cpu_pct min_wakeups_per_s hwm_kb"
@@ -211,7 +211,7 @@ stats() {
         { v[NR] = $1 / d }
         END {
             m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-            printf "%.2f %.2f %.2f\n", m, v[rank(0.25)], v[rank(0.75)]
+            printf "%.4f %.4f %.4f\n", m, v[rank(0.25)], v[rank(0.75)]
         }'
 }
 median() { stats "$@" | cut -d' ' -f1; }
@@ -222,7 +222,8 @@ verdict() { awk -v v="$1" -v t="$2" 'BEGIN { print (v + 0 <= t + 0) ? "met" : "M
 names=([0]="VantorelWizard" [1]="one-label window" [2]="plain QWizard" [3]="empty window"
        [4]="VantorelWizard + banner file")
 # VmHWM is in KiB; the figures are in MB of 10^6 bytes.
-measures=("window mapped (ms)|1|1000" "first paint (ms)|2|1000" "peak memory VmHWM (MB)|3|976.5625")
+measures=("window mapped (ms)|1|1000" "first paint (ms)|2|1000" "CPU time to first paint (ms)|4|1000"
+          "peak memory VmHWM (MB)|3|976.5625")
 
 echo
 echo "Median [interquartile range] of $runs interleaved rounds; $(nproc) cores, load average before: $load;"
@@ -241,6 +242,7 @@ done
 
 wm=$(median "$tmp/wizard" 1 1000); lm=$(median "$tmp/label" 1 1000)
 wp=$(median "$tmp/wizard" 2 1000); lp=$(median "$tmp/label" 2 1000)
+wc=$(median "$tmp/wizard" 4 1000); lc=$(median "$tmp/label" 4 1000)
 wh=$(median "$tmp/wizard" 3 976.5625); qh=$(median "$tmp/qwizard" 3 976.5625)
 bh=$(median "$tmp/banner" 3 976.5625)
 fx=$(median "$tmp/finish" 1 1000)
@@ -268,6 +270,7 @@ fmt3='%-52s %-12s %-14s %s\n'
 printf "$fmt3" target measured limit ""
 printf "$fmt3" "mapped, wizard / one-label window" "$(ratio "$wm" "$lm")" "<= 1.00x" "$(verdict "$(ratio "$wm" "$lm" | tr -d x)" 1.0)"
 printf "$fmt3" "first paint, wizard / one-label window" "$(ratio "$wp" "$lp")" "<= 1.10x" "$(verdict "$(ratio "$wp" "$lp" | tr -d x)" 1.1)"
+printf "$fmt3" "(CPU time to first paint, wizard / one-label window)" "$(ratio "$wc" "$lc")" "" ""
 printf "$fmt3" "peak memory, wizard - plain QWizard" "$(awk -v a="$wh" -v b="$qh" 'BEGIN { printf "%+.1f MB", a - b }')" \
     "<= +0 MB" "$(verdict "$wh" "$qh")"
 printf "$fmt3" "peak memory, banner file - none (at start)" "$banner_extra MB" "<= +2 MB" "$(verdict "$banner_extra" 2)"

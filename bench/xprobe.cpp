@@ -7,6 +7,9 @@
 // Both print one line of key=value pairs on stdout:
 //   map_us    fork to the MapNotify of the top-level window titled T
 //   paint_us  fork to the first damage of that window (its first drawing)
+//   cpu_us    CPU time the process (all its threads) had used when that
+//             first damage arrived: unlike the two times above, hardly
+//             stretched by other programs competing for the cores
 //   hwm_kb    VmHWM of the process (start: after --settle-ms; finish: just
 //             before the last click)
 //   exit_us   (finish only) last button release sent to the process reaped
@@ -255,6 +258,7 @@ struct Probe
     Window window = 0;
     long long mapAt = -1;
     long long paintAt = -1;
+    long long paintCpuNs = -1;
     std::vector<std::pair<Window, Damage>> damages;
 };
 
@@ -277,8 +281,10 @@ void drain(Probe &p, const std::string &title)
         } else if (ev.type == p.damageEvent + XDamageNotify) {
             // The server sends the map before any drawing into the window.
             const auto *de = reinterpret_cast<XDamageNotifyEvent *>(&ev);
-            if (p.paintAt < 0 && p.window != 0 && de->drawable == p.window)
+            if (p.paintAt < 0 && p.window != 0 && de->drawable == p.window) {
                 p.paintAt = at;
+                p.paintCpuNs = readUsage(g_child).cpuNs;
+            }
         }
     }
 }
@@ -430,7 +436,8 @@ int main(int argc, char **argv)
         poll(&pfd, 1, 5);
     }
 
-    std::printf("map_us=%lld paint_us=%lld", p.mapAt - started, p.paintAt - started);
+    std::printf("map_us=%lld paint_us=%lld cpu_us=%lld", p.mapAt - started, p.paintAt - started,
+                p.paintCpuNs / 1000);
 
     if (!o.finish) {
         sleepMs(o.settleMs);
