@@ -2,13 +2,26 @@
 //
 //   xprobe start  --title T [options] -- program [args...]
 //   xprobe finish --title T [options] -- program [args...]
+//   xprobe idle   --title T [options] -- program [args...]
 //
 // Both print one line of key=value pairs on stdout:
 //   map_us    fork to the MapNotify of the top-level window titled T
 //   paint_us  fork to the first damage of that window (its first drawing)
+//   cpu_us    CPU time the process (all its threads) had used when that
+//             first damage arrived: unlike the two times above, hardly
+//             stretched by other programs competing for the cores
 //   hwm_kb    VmHWM of the process (start: after --settle-ms; finish: just
 //             before the last click)
 //   exit_us   (finish only) last button release sent to the process reaped
+//
+// "idle" needs a window manager on the display (the window is reparented, so
+// no timing is taken): it waits for the window, lets it settle for
+// --settle-ms, samples the process for --sample-ms while the window shows,
+// asks the window manager to minimise it, waits --settle-ms again and samples
+// again.  It prints, for each sample, the CPU time of all the process's
+// threads as a share of one core and its wake-ups (context switches) a
+// second, and the process's VmHWM at the end:
+//   shown_cpu_pct shown_wakeups min_cpu_pct min_wakeups hwm_kb
 //
 // "finish" walks the wizard to its end: --clicks times it moves the pointer
 // onto the window background, then onto the button, and clicks; the click
@@ -31,6 +44,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <string>
@@ -121,9 +135,51 @@ std::string windowTitle(Display *dpy, Window w)
     return title;
 }
 
+// CPU time (nanoseconds on a core) and context switches of every thread of
+// the process, from /proc/PID/task/*/schedstat and status.
+struct Usage
+{
+    long long cpuNs = 0;
+    long long switches = 0;
+};
+
+Usage readUsage(pid_t pid)
+{
+    Usage u;
+    char path[320];
+    std::snprintf(path, sizeof path, "/proc/%d/task", int(pid));
+    DIR *tasks = opendir(path);
+    if (!tasks)
+        return u;
+    while (const dirent *task = readdir(tasks)) {
+        if (task->d_name[0] == '.')
+            continue;
+        std::snprintf(path, sizeof path, "/proc/%d/task/%s/schedstat", int(pid), task->d_name);
+        if (FILE *f = std::fopen(path, "r")) {
+            long long ns = 0;
+            if (std::fscanf(f, "%lld", &ns) == 1)
+                u.cpuNs += ns;
+            std::fclose(f);
+        }
+        std::snprintf(path, sizeof path, "/proc/%d/task/%s/status", int(pid), task->d_name);
+        if (FILE *f = std::fopen(path, "r")) {
+            char line[256];
+            while (std::fgets(line, sizeof line, f)) {
+                if (std::strstr(line, "ctxt_switches:"))
+                    u.switches += std::strtoll(std::strchr(line, ':') + 1, nullptr, 10);
+            }
+            std::fclose(f);
+        }
+    }
+    closedir(tasks);
+    return u;
+}
+
 struct Options
 {
     bool finish = false;
+    bool idle = false;
+    int sampleMs = 4000;
     std::string title;
     int settleMs = 500;
     int timeoutMs = 20000;
@@ -148,8 +204,10 @@ Options parse(int argc, char **argv)
     const std::string mode = argv[1];
     if (mode == "finish")
         o.finish = true;
+    else if (mode == "idle")
+        o.idle = true;
     else if (mode != "start")
-        fail("the mode is start or finish");
+        fail("the mode is start, finish or idle");
     for (int i = 2; i < argc; ++i) {
         const std::string a = argv[i];
         auto value = [&]() -> const char * {
@@ -167,6 +225,8 @@ Options parse(int argc, char **argv)
             o.settleMs = std::atoi(value());
         else if (a == "--timeout-ms")
             o.timeoutMs = std::atoi(value());
+        else if (a == "--sample-ms")
+            o.sampleMs = std::atoi(value());
         else if (a == "--clicks")
             o.clicks = std::atoi(value());
         else if (a == "--rest") {
@@ -198,6 +258,7 @@ struct Probe
     Window window = 0;
     long long mapAt = -1;
     long long paintAt = -1;
+    long long paintCpuNs = -1;
     std::vector<std::pair<Window, Damage>> damages;
 };
 
@@ -220,10 +281,78 @@ void drain(Probe &p, const std::string &title)
         } else if (ev.type == p.damageEvent + XDamageNotify) {
             // The server sends the map before any drawing into the window.
             const auto *de = reinterpret_cast<XDamageNotifyEvent *>(&ev);
-            if (p.paintAt < 0 && p.window != 0 && de->drawable == p.window)
+            if (p.paintAt < 0 && p.window != 0 && de->drawable == p.window) {
                 p.paintAt = at;
+                p.paintCpuNs = readUsage(g_child).cpuNs;
+            }
         }
     }
+}
+
+// The top-level client window titled `title`, searched in the whole tree
+// (under a window manager it is a child of a frame).
+Window findTitled(Display *dpy, Window under, const std::string &title, int depth = 0)
+{
+    Window rootReturn = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    if (depth > 3 || !XQueryTree(dpy, under, &rootReturn, &parent, &children, &count))
+        return 0;
+    Window found = 0;
+    for (unsigned i = 0; i < count && !found; ++i) {
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(dpy, children[i], &attributes) && attributes.map_state == IsViewable &&
+            windowTitle(dpy, children[i]) == title)
+            found = children[i];
+        else
+            found = findTitled(dpy, children[i], title, depth + 1);
+    }
+    if (children)
+        XFree(children);
+    return found;
+}
+
+// Samples the process for `ms` milliseconds: " <name>_cpu_pct=.. <name>_wakeups=.." (a second).
+void sample(pid_t pid, int ms, const char *name)
+{
+    const Usage before = readUsage(pid);
+    const long long from = nowUs();
+    sleepMs(ms);
+    const Usage after = readUsage(pid);
+    const double seconds = double(nowUs() - from) / 1e6;
+    std::printf(" %s_cpu_pct=%.3f %s_wakeups=%.1f", name, double(after.cpuNs - before.cpuNs) / 1e7 / seconds,
+                name, double(after.switches - before.switches) / seconds);
+}
+
+int runIdle(Probe &p, const Options &o)
+{
+    const long long deadline = nowUs() + o.timeoutMs * 1000LL;
+    int status = 0;
+    while ((p.window = findTitled(p.dpy, p.root, o.title)) == 0) {
+        if (childEnded(&status)) {
+            g_child = -1;
+            fail("the program ended before its window showed");
+        }
+        if (nowUs() > deadline)
+            fail("the window did not show in time");
+        sleepMs(20);
+    }
+    sleepMs(o.settleMs);
+    sample(g_child, o.sampleMs, "shown");
+    // What a window manager's minimise button does, asked the ICCCM way.
+    if (!XIconifyWindow(p.dpy, p.window, DefaultScreen(p.dpy)))
+        fail("the minimise request could not be sent");
+    XSync(p.dpy, False);
+    sleepMs(o.settleMs);
+    sample(g_child, o.sampleMs, "min");
+    if (childEnded(&status)) {
+        g_child = -1;
+        fail("the program ended on its own");
+    }
+    std::printf(" hwm_kb=%ld\n", readHwmKb(g_child));
+    std::fflush(stdout);
+    kill(g_child, SIGTERM);
+    waitpid(g_child, &status, 0);
+    return 0;
 }
 
 void movePointer(Probe &p, int x, int y)
@@ -287,6 +416,9 @@ int main(int argc, char **argv)
         _exit(127);
     }
 
+    if (o.idle)
+        return runIdle(p, o);
+
     // Until mapped and drawn.
     int status = 0;
     const long long deadline = started + o.timeoutMs * 1000LL;
@@ -304,7 +436,8 @@ int main(int argc, char **argv)
         poll(&pfd, 1, 5);
     }
 
-    std::printf("map_us=%lld paint_us=%lld", p.mapAt - started, p.paintAt - started);
+    std::printf("map_us=%lld paint_us=%lld cpu_us=%lld", p.mapAt - started, p.paintAt - started,
+                p.paintCpuNs / 1000);
 
     if (!o.finish) {
         sleepMs(o.settleMs);

@@ -1,11 +1,17 @@
 #include "pictures.h"
 
+#include <QEvent>
 #include <QFile>
 #include <QHash>
 #include <QImageReader>
+#include <QResource>
+#include <QSysInfo>
+#include <QTimer>
+#include <QWidget>
 #include <QtEndian>
 
 #include <array>
+#include <cstring>
 
 // The pictures live in a static library, whose resources register only
 // when asked; Q_INIT_RESOURCE must stand outside any namespace.
@@ -13,6 +19,7 @@ static void initResources()
 {
     static const bool done = [] {
         Q_INIT_RESOURCE(assets);
+        Q_INIT_RESOURCE(decoded);
         return true;
     }();
     Q_UNUSED(done)
@@ -51,6 +58,39 @@ constexpr std::array<PictureFile, 19> Files{{
 
 const QString HandCursorPath = QStringLiteral(":/assets/hand.cur");
 
+// The pictures of the first page are embedded a second time, decoded into
+// the layout a 24- or 32-bit screen paints from (tools/drawpictures.py writes
+// them from the GIF and BMP files), so that nothing is decoded before the
+// window first shows: a 16-byte header, then the pixels, uncompressed.
+constexpr qint64 DecodedHeaderSize = 16;
+
+QImage decodedPicture(const char *baseName)
+{
+    if constexpr (QSysInfo::ByteOrder != QSysInfo::LittleEndian)
+        return {}; // the pixels are stored as little-endian words
+    const QResource resource(QStringLiteral(":/assets/decoded/%1.raw").arg(QLatin1String(baseName)));
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression ||
+        resource.size() < DecodedHeaderSize)
+        return {};
+    const uchar *const data = resource.data();
+    if (std::memcmp(data, "VPX1", 4) != 0)
+        return {};
+    const quint32 width = qFromLittleEndian<quint32>(data + 4);
+    const quint32 height = qFromLittleEndian<quint32>(data + 8);
+    const auto format = QImage::Format(qFromLittleEndian<quint32>(data + 12));
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied)
+        return {};
+    if (width == 0 || height == 0 || width > 4096 || height > 4096 ||
+        resource.size() != DecodedHeaderSize + qint64(width) * height * 4)
+        return {};
+    // The resource stays in memory for the whole run, so the image can use
+    // its bytes in place; QImage needs them 32-bit aligned for that.
+    const QImage image(data + DecodedHeaderSize, int(width), int(height), int(width) * 4, format);
+    if (quintptr(data + DecodedHeaderSize) % alignof(quint32) != 0)
+        return image.copy();
+    return image;
+}
+
 } // namespace
 
 QString Pictures::resourcePath(Picture picture, int scale)
@@ -78,6 +118,19 @@ QPixmap Pictures::load(Picture picture, qreal devicePixelRatio)
         return *found;
 
     initResources();
+    if (scale == 1) {
+        for (const PictureFile &file : Files) {
+            if (file.picture != picture)
+                continue;
+            if (const QImage image = decodedPicture(file.baseName); !image.isNull()) {
+                // Already in the pixmap's own format: the pixmap shares the
+                // resource's bytes (a screen of another depth gets a copy).
+                const QPixmap pixmap = QPixmap::fromImage(image, Qt::NoOpaqueDetection);
+                decoded.insert(key, pixmap);
+                return pixmap;
+            }
+        }
+    }
     QImageReader reader(resourcePath(picture, scale));
     QImage image = reader.read();
     if (image.isNull() && scale > 1) {
@@ -95,6 +148,34 @@ QIcon Pictures::programIcon()
 {
     initResources();
     return QIcon(QStringLiteral(":/assets/vantorel.ico"));
+}
+
+void Pictures::setProgramIconAfterFirstPaint(QWidget *window)
+{
+    // The icon file holds eight images, and decoding them, with the image
+    // plugin that reads them, would delay the window's first appearance; the
+    // icon follows as soon as the window has painted.
+    class IconAfterPaint : public QObject
+    {
+    public:
+        explicit IconAfterPaint(QWidget *window)
+            : QObject(window)
+        {}
+
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint) {
+                watched->removeEventFilter(this);
+                // A zero timer fires once the paint has reached the screen.
+                QTimer::singleShot(0, this, [this] {
+                    static_cast<QWidget *>(parent())->setWindowIcon(programIcon());
+                    deleteLater();
+                });
+            }
+            return false;
+        }
+    };
+    window->installEventFilter(new IconAfterPaint(window));
 }
 
 QCursor Pictures::handCursor()

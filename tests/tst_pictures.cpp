@@ -2,20 +2,30 @@
 // each opens with Qt's own image readers in the expected format and size
 // (also its twice-size variant), the banner animates as designed, and the
 // pictures that are shown over other pictures are transparent where they
-// must be. The pixels themselves are not compared.
+// must be. The pixels themselves are not compared, but for the decoded
+// copies of the first page's pictures, which must match their GIF and BMP
+// files to the bit.
 
+#include "controls/pictures.h"
+
+#include <QApplication>
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QList>
 #include <QPair>
+#include <QPixmap>
+#include <QResource>
 #include <QSize>
 #include <QString>
+#include <QWidget>
 #include <QtEndian>
 #include <QtTest>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -36,6 +46,47 @@ QString twiceName(const QString &file)
     return file.left(dot) + QStringLiteral("@2x") + file.mid(dot);
 }
 
+// The pictures that the first page shows; they are painted from decoded
+// copies embedded beside their files.
+const Picture FirstPagePictures[] = {
+    Picture::WindowBackground, Picture::Banner,       Picture::Shield,      Picture::Dial,
+    Picture::Checklist,        Picture::Gears,        Picture::BeetleCheck, Picture::BeetleClock,
+    Picture::BeetleCrosshair,  Picture::CancelNormal, Picture::CancelHover, Picture::NextNormal,
+    Picture::NextHover,        Picture::BackNormal,   Picture::BackHover,
+};
+
+// Image plugins mapped into this process, read from the process's own memory
+// map (Linux only): a plugin is loaded only when something is decoded.
+QStringList loadedImagePlugins()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QStringList plugins;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        if (line.contains("/imageformats/"))
+            plugins.append(QString::fromLocal8Bit(line.mid(line.lastIndexOf('/') + 1)));
+    }
+    plugins.removeDuplicates();
+    return plugins;
+}
+
+// Records whether the window had its icon when it first painted.
+class PaintRecorder : public QWidget
+{
+public:
+    bool painted = false;
+    bool iconAtFirstPaint = false;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (!painted)
+            iconAtFirstPaint = testAttribute(Qt::WA_SetWindowIcon);
+        painted = true;
+    }
+};
+
 QByteArray readResource(const QString &file)
 {
     QFile f(resource(file));
@@ -52,19 +103,70 @@ quint16 le16(const QByteArray &bytes, int at)
 } // namespace
 
 Q_DECLARE_METATYPE(Ground)
+Q_DECLARE_METATYPE(Picture)
 
 class TestPictures : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
+    // First, while nothing in this process has decoded a picture yet.
+    void firstPageNeedsNoDecoder();
+    void decodedCopy_data();
+    void decodedCopy();
     void picture_data();
     void picture();
     void bannerAnimation_data();
     void bannerAnimation();
     void programIcon();
+    void programIconAfterFirstPaint();
     void handCursor();
+    void cleanup();
 };
+
+void TestPictures::firstPageNeedsNoDecoder()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("reads the process's memory map");
+#endif
+    QCOMPARE(loadedImagePlugins(), QStringList());
+    for (const Picture picture : FirstPagePictures)
+        QVERIFY(!Pictures::load(picture, 1.0).isNull());
+    QCOMPARE(loadedImagePlugins(), QStringList());
+}
+
+void TestPictures::decodedCopy_data()
+{
+    QTest::addColumn<Picture>("picture");
+    for (const Picture picture : FirstPagePictures)
+        QTest::newRow(qPrintable(Pictures::resourcePath(picture))) << picture;
+}
+
+void TestPictures::decodedCopy()
+{
+    QFETCH(Picture, picture);
+
+    // What the window painted before the copies existed: the file decoded by
+    // Qt's reader and made a pixmap.
+    QImageReader reader(Pictures::resourcePath(picture));
+    const QImage file = QPixmap::fromImage(reader.read()).toImage();
+    QVERIFY2(!file.isNull(), qPrintable(reader.errorString()));
+
+    const QImage shown = Pictures::load(picture, 1.0).toImage();
+    QCOMPARE(shown.format(), file.format());
+    QCOMPARE(shown.size(), file.size());
+    for (int y = 0; y < file.height(); ++y) {
+        if (std::memcmp(shown.constScanLine(y), file.constScanLine(y), size_t(file.width()) * 4) != 0)
+            QFAIL(qPrintable(QStringLiteral("row %1 differs").arg(y)));
+    }
+
+    // Shown straight from the embedded bytes, not from a copy of them.
+    const QString base = QFileInfo(Pictures::resourcePath(picture)).completeBaseName();
+    const QResource decoded(QStringLiteral(":/assets/decoded/%1.raw").arg(base));
+    QVERIFY(decoded.isValid());
+    QCOMPARE(decoded.compressionAlgorithm(), QResource::NoCompression);
+    QCOMPARE(static_cast<const void *>(shown.constBits()), static_cast<const void *>(decoded.data() + 16));
+}
 
 void TestPictures::picture_data()
 {
@@ -227,6 +329,28 @@ void TestPictures::programIcon()
     const QList<QPair<int, int>> expected = {{16, 8}, {16, 32}, {24, 8}, {24, 32},
                                              {32, 8}, {32, 32}, {48, 8}, {48, 32}};
     QCOMPARE(entries, expected);
+}
+
+void TestPictures::programIconAfterFirstPaint()
+{
+    PaintRecorder window;
+    Pictures::setProgramIconAfterFirstPaint(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(window.testAttribute(Qt::WA_SetWindowIcon));
+    QVERIFY(window.painted);
+    QVERIFY(!window.iconAtFirstPaint);
+    QList<int> sides;
+    for (const QSize size : window.windowIcon().availableSizes())
+        sides.append(size.width());
+    std::sort(sides.begin(), sides.end());
+    sides.erase(std::unique(sides.begin(), sides.end()), sides.end());
+    QCOMPARE(sides, (QList<int>{16, 24, 32, 48}));
+}
+
+void TestPictures::cleanup()
+{
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
 void TestPictures::handCursor()

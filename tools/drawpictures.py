@@ -19,6 +19,13 @@
 #     fonts-liberation2   Liberation Sans Bold and Bold Italic
 #
 # The output is committed; building the program never runs this script.
+#
+# The pictures that the first page shows at a scale of 1 are also written
+# decoded, into assets/decoded/ with assets/decoded.qrc, so that the program
+# paints its first page without decoding anything; see write_decoded().
+# After editing a GIF or BMP by hand, refresh only those with
+#
+#     /usr/bin/python3 tools/drawpictures.py --decoded-only
 # A run is deterministic: nothing depends on the clock, on randomness or on
 # the order of a directory listing, so running it twice writes the same bytes.
 #
@@ -1408,9 +1415,70 @@ def write_program_icon(path):
 
 
 # ---------------------------------------------------------------------------
+# Decoded copies.  Each file is a 16-byte header ("VPX1", then width, height
+# and the number of Qt's QImage::Format, as little-endian 32-bit values)
+# followed by the rows, top first, 4 bytes a pixel with nothing between rows:
+# what QImage holds in memory on a little-endian machine for Format_RGB32
+# (4; an opaque picture) or Format_ARGB32_Premultiplied (6; one with clear
+# pixels), the two forms a 24- or 32-bit screen paints from.  The program
+# wraps the embedded bytes in a QImage as they are, so they are stored
+# uncompressed and every file is a whole number of 32-bit words long, which
+# keeps each one aligned in the resource data.
+
+DECODED = ["wizard_background.bmp", "banner.gif", "icon_shield.gif", "icon_dial.gif", "icon_checklist.gif",
+           "icon_gears.gif", "icon_beetle_check.gif", "icon_beetle_clock.gif", "icon_beetle_crosshair.gif",
+           "cancel_normal.gif", "cancel_hover.gif", "next_normal.gif", "next_hover.gif", "back_normal.gif",
+           "back_hover.gif"]
+FORMAT_RGB32 = 4
+FORMAT_ARGB32_PREMULTIPLIED = 6
+
+
+def premultiplied(r, g, b, a):
+    """One pixel as Qt premultiplies it (qPremultiply), rounding included."""
+    def channel(c):
+        t = c * a
+        return (t + (t >> 8) + 0x80) >> 8
+    return channel(r), channel(g), channel(b), a
+
+
+def write_decoded(name):
+    """assets/decoded/<stem>.raw from the committed assets/<name>, its first frame."""
+    with Image.open(os.path.join(ASSETS, name)) as im:
+        im.seek(0)
+        rgba = im.convert("RGBA")
+    alpha = rgba.getchannel("A")
+    if alpha.getextrema()[0] == 255:
+        fmt, pixels = FORMAT_RGB32, rgba.tobytes("raw", "BGRA")
+    else:
+        fmt, out = FORMAT_ARGB32_PREMULTIPLIED, bytearray()
+        for r, g, b, a in rgba.getdata():
+            r, g, b, a = premultiplied(r, g, b, a)
+            out += bytes((b, g, r, a))
+        pixels = bytes(out)
+    folder = os.path.join(ASSETS, "decoded")
+    os.makedirs(folder, exist_ok=True)
+    stem = os.path.splitext(name)[0]
+    with open(os.path.join(folder, stem + ".raw"), "wb") as f:
+        f.write(b"VPX1" + struct.pack("<III", rgba.width, rgba.height, fmt) + pixels)
+    return "decoded/" + stem + ".raw"
+
+
+def write_all_decoded():
+    written = [write_decoded(n) for n in DECODED]
+    lines = ['<RCC>', '    <qresource prefix="/assets">']
+    lines += ['        <file compression-algorithm="none">%s</file>' % n for n in sorted(written)]
+    lines += ['    </qresource>', '</RCC>', '']
+    with open(os.path.join(ASSETS, "decoded.qrc"), "w", encoding="utf-8", newline="\n") as f:
+        f.write("\n".join(lines))
+    return written
 
 
 def main():
+    if sys.argv[1:] == ["--decoded-only"]:
+        for n in write_all_decoded():
+            print("assets/" + n)
+        return 0
+
     os.makedirs(ASSETS, exist_ok=True)
     written = []
 
@@ -1459,6 +1527,7 @@ def main():
     lines += ['    </qresource>', '</RCC>', '']
     with open(os.path.join(ASSETS, "assets.qrc"), "w", encoding="utf-8", newline="\n") as f:
         f.write("\n".join(lines))
+    written += write_all_decoded()
     for n in sorted(written):
         print("assets/" + n)
     return 0

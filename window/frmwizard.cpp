@@ -214,7 +214,7 @@ FrmWizard::FrmWizard(Host &host, SettingsStore &store, const RegionalFormats &fo
 {
     setObjectName(QStringLiteral("FrmWizard"));
     setWindowTitle(QStringLiteral("Vantorel Wizard"));
-    setWindowIcon(Pictures::programIcon());
+    Pictures::setProgramIconAfterFirstPaint(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(Twips::toPixels(WizardDefinition::ClientWidth),
