@@ -312,6 +312,22 @@ Window findTitled(Display *dpy, Window under, const std::string &title, int dept
 }
 
 // Samples the process for `ms` milliseconds: " <name>_cpu_pct=.. <name>_wakeups=.." (a second).
+// The program must still be running: its peak memory is the last figure of
+// the line, then it is stopped.
+int reportPeakAndStop()
+{
+    int status = 0;
+    if (childEnded(&status)) {
+        g_child = -1;
+        fail("the program ended on its own");
+    }
+    std::printf(" hwm_kb=%ld\n", readHwmKb(g_child));
+    std::fflush(stdout);
+    kill(g_child, SIGTERM);
+    waitpid(g_child, &status, 0);
+    return 0;
+}
+
 void sample(pid_t pid, int ms, const char *name)
 {
     const Usage before = readUsage(pid);
@@ -344,15 +360,7 @@ int runIdle(Probe &p, const Options &o)
     XSync(p.dpy, False);
     sleepMs(o.settleMs);
     sample(g_child, o.sampleMs, "min");
-    if (childEnded(&status)) {
-        g_child = -1;
-        fail("the program ended on its own");
-    }
-    std::printf(" hwm_kb=%ld\n", readHwmKb(g_child));
-    std::fflush(stdout);
-    kill(g_child, SIGTERM);
-    waitpid(g_child, &status, 0);
-    return 0;
+    return reportPeakAndStop();
 }
 
 void movePointer(Probe &p, int x, int y)
@@ -442,15 +450,7 @@ int main(int argc, char **argv)
     if (!o.finish) {
         sleepMs(o.settleMs);
         drain(p, o.title);
-        if (childEnded(&status)) {
-            g_child = -1;
-            fail("the program ended on its own");
-        }
-        std::printf(" hwm_kb=%ld\n", readHwmKb(g_child));
-        std::fflush(stdout);
-        kill(g_child, SIGTERM);
-        waitpid(g_child, &status, 0);
-        return 0;
+        return reportPeakAndStop();
     }
 
     sleepMs(o.settleMs);
