@@ -13,7 +13,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath "${VANTOREL_WIN_BUILD:-build/windows}")
 
-packages=(wine wine64 fonts-wine xvfb xauth x11-utils xdotool openbox imagemagick)
+packages=(wine wine64 fonts-wine fonts-liberation2 fonts-dejavu-core xvfb xauth x11-utils xdotool openbox imagemagick)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -58,16 +58,38 @@ fail() {
 pass() { echo "PASS: $*"; }
 
 echo "== Wine prefix in $WINEPREFIX"
-wine wineboot --init >/dev/null 2>&1
-wineserver -w
+# One server for the whole run, rather than one per program started; its
+# helper processes must not hold our output open.
+mkdir -p "$WINEPREFIX"
+wineserver -p </dev/null >/dev/null 2>&1
+wine wineboot --init </dev/null >/dev/null 2>&1
 
 echo "== Unit and widget tests"
-if (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300); then
-    pass "unit and widget tests"
-else
-    fail "unit and widget tests"
-fi
-wineserver -w
+# Wine hands no QT_* variable of the caller's environment to the program, so
+# the tests' settings go into the prefix's own environment.  The offscreen
+# platform of Qt for Windows reads fonts from one folder: the free faces the
+# Linux build uses and Wine's own.
+mkdir -p "$tmp/fonts"
+ln -s /usr/share/fonts/truetype/liberation2/*.ttf /usr/share/fonts/truetype/dejavu/*.ttf \
+    /usr/share/wine/fonts/*.ttf "$tmp/fonts/" 2>/dev/null || true
+set_wine_env() { wine reg add 'HKCU\Environment' /v "$1" /d "$2" /f >/dev/null 2>&1; }
+unset_wine_env() { wine reg delete 'HKCU\Environment' /v "$1" /f >/dev/null 2>&1 || true; }
+set_wine_env QT_QPA_PLATFORM offscreen
+set_wine_env QT_QPA_FONTDIR "$(winepath -w "$tmp/fonts")"
+# Qt Test writes its report to a file: its standard output does not reach us
+# under Wine.
+for test in "$build"/tests/tst_*.exe; do
+    name=$(basename "$test" .exe)
+    report=$tmp/$name.txt
+    if timeout 300 wine "$test" -o "$(winepath -w "$report"),txt" </dev/null >"$tmp/$name.out" 2>&1; then
+        pass "$name: $(grep '^Totals' "$report" || echo 'no report')"
+    else
+        cat "$report" "$tmp/$name.out" 2>/dev/null | grep -v '^PASS' >&2 || true
+        fail "$name"
+    fi
+done
+unset_wine_env QT_QPA_PLATFORM
+unset_wine_env QT_QPA_FONTDIR
 
 echo "== Version resource"
 info=$(wine "$build/tests/versioninfo.exe" "$(winepath -w "$build/VantorelWizard.exe")" | tr -d '\r')
@@ -139,9 +161,9 @@ else
     fail "the window carries no icon"
 fi
 
-eval "$(xdotool getwindowgeometry --shell "$window")"
-origin_x=$X
-origin_y=$Y
+# Wine's X window is the client area; the window manager draws the frame.
+origin_x=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ { print $4 }')
+origin_y=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ { print $4 }')
 # Let the window settle, then keep a picture of it.
 sleep 1
 import -window root "$build/wine-wizard.png" 2>/dev/null || true

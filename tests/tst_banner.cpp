@@ -10,9 +10,11 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 static void initAssets()
 {
@@ -172,6 +174,9 @@ private Q_SLOTS:
 
     void fileThatNeverFinishesLoadingDoesNotHoldTheWindowBack()
     {
+#ifndef Q_OS_UNIX
+        QSKIP("needs a FIFO, which this system cannot put in a folder");
+#else
         // A FIFO with no writer keeps a reader waiting, as a stalled share does.
         const QString fifo = bannerPath();
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
@@ -186,6 +191,7 @@ private Q_SLOTS:
         ::close(writer);
         QTRY_VERIFY(!browser()->Busy());
         QVERIFY(browser()->broken());
+#endif
     }
 
     void animatedBannerPlays()

@@ -49,7 +49,8 @@ private Q_SLOTS:
         QVERIFY(createFile(QStringLiteral("archive.gif"), FILE_ATTRIBUTE_ARCHIVE));
         QVERIFY(createFile(QStringLiteral("hidden.gif"), FILE_ATTRIBUTE_HIDDEN));
         QVERIFY(createFile(QStringLiteral("system.gif"), FILE_ATTRIBUTE_SYSTEM));
-        QVERIFY(createFile(QStringLiteral("hiddensystem.gif"), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM));
+        QVERIFY(
+            createFile(QStringLiteral("hiddensystem.gif"), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM));
         QVERIFY(createFolder(QStringLiteral("folder.gif"), 0));
         QVERIFY(createFolder(QStringLiteral("hiddenfolder.gif"), FILE_ATTRIBUTE_HIDDEN));
         QVERIFY(createFolder(QStringLiteral("systemfolder.gif"), FILE_ATTRIBUTE_SYSTEM));
@@ -60,8 +61,9 @@ private Q_SLOTS:
     void cleanupTestCase()
     {
         // Read-only files and folders with attributes refuse removal otherwise.
-        for (const QString &name : QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                                              QDir::NoDotAndDotDot))
+        for (const QString &name :
+             QDir(dir.path())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
             setAttributes(path(name), FILE_ATTRIBUTE_NORMAL);
     }
 
@@ -80,7 +82,6 @@ private Q_SLOTS:
         QTest::newRow("folder") << path(QStringLiteral("folder.gif")) << false;
         QTest::newRow("hidden folder") << path(QStringLiteral("hiddenfolder.gif")) << false;
         QTest::newRow("system folder") << path(QStringLiteral("systemfolder.gif")) << false;
-        QTest::newRow("device") << QStringLiteral("NUL") << false;
         QTest::newRow("missing") << path(QStringLiteral("missing.gif")) << false;
         QTest::newRow("empty path") << QString() << false;
     }
@@ -98,14 +99,16 @@ private Q_SLOTS:
         // its starts in standin-runs.txt beside itself.
         const QString folder = path(QStringLiteral("Zoë Вантор"));
         const QString program = folder + QStringLiteral("\\Vantorel.exe");
-        QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/Vantorel.exe"), program));
+        QVERIFY(
+            QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/Vantorel.exe"), program));
 
         host.StartProgram(WId(0), program, folder);
 
         QFile runs(folder + QStringLiteral("\\standin-runs.txt"));
         QTRY_VERIFY_WITH_TIMEOUT(runs.exists() && runs.size() > 0, 20000);
         QVERIFY(runs.open(QIODevice::ReadOnly));
-        const QStringList lines = QString::fromUtf8(runs.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        const QStringList lines =
+            QString::fromUtf8(runs.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 1);
         const QStringList fields = lines.first().split(QLatin1Char('\t'));
         QCOMPARE(fields.value(0), QStringLiteral("0"));

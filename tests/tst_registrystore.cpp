@@ -36,7 +36,7 @@ private:
         std::vector<wchar_t> data(size / sizeof(wchar_t) + 1, L'\0');
         RegGetValueW(HKEY_CURRENT_USER, reinterpret_cast<LPCWSTR>(subKey.utf16()),
                      reinterpret_cast<LPCWSTR>(key.utf16()), RRF_RT_ANY, &type, data.data(), &size);
-        return {type, QString::fromWCharArray(data.constData())};
+        return {type, QString::fromWCharArray(data.data())};
     }
 
     void removeBranch() const
@@ -51,7 +51,8 @@ private Q_SLOTS:
     void valueIsAStringUnderTheBranchWhenSaveReturns()
     {
         QSettingsStore store;
-        QVERIFY(store.SaveSetting(app, section, QStringLiteral("ChkTimelyScanMemorySheild"), QStringLiteral("1")));
+        QVERIFY(store.SaveSetting(app, section, QStringLiteral("ChkTimelyScanMemorySheild"),
+                                  QStringLiteral("1")));
         const RegistryValue value = readValue(QStringLiteral("ChkTimelyScanMemorySheild"));
         QCOMPARE(value.type, DWORD(REG_SZ));
         QCOMPARE(value.text, QStringLiteral("1"));
