@@ -70,9 +70,11 @@ const StyleLook *look(TextStyle style)
 
 void TextStyles::installFontSubstitutes()
 {
-#ifndef Q_OS_WIN
     // The nearest free metrics: Liberation Sans for the narrow bitmap sans,
     // DejaVu Sans (drawn after the same model) for the two wide humanist faces.
+    // Windows itself has the classic faces, so there these only stand in where
+    // one is missing, as Verdana is under Wine; without them the font would
+    // fall back to a wider serif face and the longer texts would be cut.
     static const bool done = [] {
         QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                    {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
@@ -83,7 +85,6 @@ void TextStyles::installFontSubstitutes()
         return true;
     }();
     Q_UNUSED(done)
-#endif
 }
 
 QFont TextStyles::font(TextStyle style)

@@ -108,8 +108,11 @@ void DesktopHost::End()
 void DesktopHost::StartProgram(WId window, const QString &file, const QString &directory)
 {
 #ifdef Q_OS_WIN
-    ShellExecuteA(reinterpret_cast<HWND>(window), nullptr, file.toLocal8Bit().constData(), "",
-                  directory.toLocal8Bit().constData(), SW_SHOWNORMAL);
+    // The wide call: a folder whose name has characters outside the ANSI code
+    // page (a user name such as "Zoë" or a Cyrillic one) would reach the ANSI
+    // call garbled, and the program would never start.
+    ShellExecuteW(reinterpret_cast<HWND>(window), nullptr, reinterpret_cast<LPCWSTR>(file.utf16()), L"",
+                  reinterpret_cast<LPCWSTR>(directory.utf16()), SW_SHOWNORMAL);
 #else
     Q_UNUSED(window)
     const QFileInfo info(file);

@@ -11,10 +11,12 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 static void initAssets()
 {
@@ -329,6 +331,9 @@ private Q_SLOTS:
 
     void fileThatNeverFinishesLoadingDoesNotHoldTheWindowBack()
     {
+#ifndef Q_OS_UNIX
+        QSKIP("needs a FIFO, which this system cannot put in a folder");
+#else
         // A FIFO with no writer keeps a reader waiting, as a stalled share does.
         const QString fifo = bannerPath();
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
@@ -343,6 +348,7 @@ private Q_SLOTS:
         ::close(writer);
         QTRY_VERIFY(!browser()->Busy());
         QVERIFY(browser()->broken());
+#endif
     }
 
     void animatedBannerPlays()

@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# The Windows build: cross-compiles VantorelWizard.exe and its unit and widget
+# tests for 64-bit Windows with Debian's MinGW-w64, against a static Qt built
+# from Debian's own qt6-base source.  The Qt build takes about 20 minutes on
+# two cores; it is kept in a cache folder outside the work tree and reused
+# while the Qt version and the options below stay the same.
+#
+# Usage: build-windows.sh [--qt-only]
+# Environment: VANTOREL_QT_CACHE  where the Qt builds are kept
+#                                 (default ~/.cache/vantorel-qt-mingw)
+#              VANTOREL_WIN_BUILD the build folder (default build/windows)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+src=$PWD
+
+qt_only=0
+[ "${1:-}" = --qt-only ] && qt_only=1
+
+# --- Debian packages ---------------------------------------------------------
+packages=(cmake ninja-build mingw-w64 wine wine64 dpkg-dev qt6-base-dev)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    "${sudo[@]}" apt-get update -qq
+    "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+jobs=$(nproc)
+toolchain=$src/scripts/mingw-w64-x86_64.cmake
+
+# --- Qt for Windows ----------------------------------------------------------
+# The very Qt the Linux build uses, so that its host tools (moc, rcc, uic)
+# match the libraries.
+qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+qt_options=(
+    -release -static -static-runtime
+    -xplatform win32-g++ -device-option CROSS_COMPILE=x86_64-w64-mingw32-
+    -qt-host-path /usr
+    -nomake examples -nomake tests
+    -no-opengl -no-dbus -no-icu
+    -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre -qt-doubleconversion
+    -no-feature-sql -no-feature-network -no-feature-printsupport -no-feature-concurrent
+    -no-feature-xml
+    # Debian's source leaves out the header that tablet support includes.
+    -no-feature-tabletevent
+)
+qt_key=$( (printf '%s\n' "${qt_options[@]}"; cat "$toolchain") | sha256sum | cut -c1-12)
+qt_cache=${VANTOREL_QT_CACHE:-$HOME/.cache/vantorel-qt-mingw}
+qt_home=$qt_cache/$qt_version-$qt_key
+qt_prefix=$qt_home/qt
+
+build_qt() {
+    local work=$qt_home.work
+    rm -rf "$work"
+    mkdir -p "$work"/apt/{lists/partial,archives/partial,etc} "$work"/src
+    # A private sources list and state folder: the machine's apt configuration
+    # and package lists stay untouched, and apt still checks the archive's
+    # signature against the machine's trusted Debian keyring.
+    local mirror
+    mirror=$(grep -rhoE 'https?://[^ ]*/debian/?( |$)' /etc/apt/sources.list /etc/apt/sources.list.d/ 2>/dev/null |
+        head -n1 | tr -d ' ' || true)
+    mirror=${mirror:-http://deb.debian.org/debian}
+    mirror=${mirror%/}
+    local keyring=/usr/share/keyrings/debian-archive-keyring.gpg
+    cat >"$work/apt/etc/sources.list" <<LIST
+deb-src [signed-by=$keyring] $mirror bookworm main
+deb-src [signed-by=$keyring] $mirror bookworm-updates main
+deb-src [signed-by=$keyring] ${mirror%/debian}/debian-security bookworm-security main
+LIST
+    local apt=(apt-get -q
+        -o "Dir::Etc::sourcelist=$work/apt/etc/sources.list"
+        -o "Dir::Etc::sourceparts=$work/apt/etc/sources.list.d"
+        -o "Dir::State=$work/apt"
+        -o "Dir::State::lists=$work/apt/lists"
+        -o "Dir::State::status=/var/lib/dpkg/status"
+        -o "Dir::Cache=$work/apt"
+        -o "Dir::Cache::archives=$work/apt/archives"
+        -o "APT::Sandbox::User=root")
+    mkdir -p "$work/apt/etc/sources.list.d"
+    "${apt[@]}" update
+    (cd "$work/src" && "${apt[@]}" source "qt6-base=$qt_version")
+    local tree
+    tree=$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)
+    [ -n "$tree" ] || { echo "qt6-base source not unpacked" >&2; exit 1; }
+
+    mkdir -p "$work/build"
+    (cd "$work/build" &&
+        "$tree/configure" -prefix "$qt_prefix" "${qt_options[@]}" -- \
+            -G Ninja \
+            -DCMAKE_TOOLCHAIN_FILE="$qt_home/mingw-w64-x86_64.cmake" \
+            -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake &&
+        cmake --build . --parallel "$jobs" &&
+        cmake --install .)
+    rm -rf "$work"
+    touch "$qt_home/complete"
+}
+
+if [ ! -f "$qt_home/complete" ]; then
+    echo "Building Qt $qt_version for Windows into $qt_home (about 20 minutes on two cores)"
+    rm -rf "$qt_prefix"
+    mkdir -p "$qt_home"
+    # Qt records the toolchain file's path; a copy beside it keeps the cache
+    # independent of this work tree.
+    cp "$toolchain" "$qt_home/mingw-w64-x86_64.cmake"
+    start=$(date +%s)
+    build_qt
+    echo "Qt built in $(( ($(date +%s) - start) / 60 )) minutes"
+fi
+[ $qt_only -eq 1 ] && exit 0
+
+# --- The program and its tests -------------------------------------------------
+# Qt's own toolchain file loads the MinGW one and finds the host's tools.  The
+# tests run under Wine through ctest (scripts/test-windows.sh).
+build=${VANTOREL_WIN_BUILD:-build/windows}
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTOREL_WARNINGS_AS_ERRORS=ON \
+    -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DCMAKE_CROSSCOMPILING_EMULATOR=wine >/dev/null
+cmake --build "$build" --parallel "$jobs"
+echo "Built $build/VantorelWizard.exe"

@@ -1,0 +1,237 @@
+#!/usr/bin/env bash
+# Runs the Windows build (scripts/build-windows.sh) under Wine, in a Wine
+# prefix of its own in a temporary folder:
+#   - the unit and widget tests, offscreen;
+#   - the version resource of VantorelWizard.exe;
+#   - the real VantorelWizard.exe on a private Xvfb, driven with xdotool from
+#     a folder whose name lies outside the ANSI code page: what it writes to
+#     the registry, its title and icon, the start of the main program and its
+#     exit status.  A screenshot of the window is kept as
+#     <build>/wine-wizard.png.
+# Environment: VANTOREL_WIN_BUILD the build folder (default build/windows)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=$(realpath "${VANTOREL_WIN_BUILD:-build/windows}")
+
+packages=(wine wine64 fonts-wine fonts-liberation2 fonts-dejavu-core xvfb xauth x11-utils xdotool openbox imagemagick)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    "${sudo[@]}" apt-get update -qq
+    "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+for f in VantorelWizard.exe tests/Vantorel.exe tests/versioninfo.exe; do
+    [ -f "$build/$f" ] || { echo "$build/$f is missing: run scripts/build-windows.sh first" >&2; exit 1; }
+done
+
+tmp=$(mktemp -d /tmp/vantorel-wine.XXXXXX)
+xvfb_pid=
+wm_pid=
+cleanup() {
+    WINEPREFIX=$tmp/prefix wineserver -k 2>/dev/null || true
+    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    wait 2>/dev/null || true
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+export WINEPREFIX=$tmp/prefix
+export WINEDEBUG=-all
+# No Mono or Gecko installer prompts: nothing here needs .NET or a browser.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+unset DISPLAY
+export LC_ALL=C.UTF-8
+
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+pass() { echo "PASS: $*"; }
+
+echo "== Wine prefix in $WINEPREFIX"
+# One server for the whole run, rather than one per program started; its
+# helper processes must not hold our output open.
+mkdir -p "$WINEPREFIX"
+wineserver -p </dev/null >/dev/null 2>&1
+wine wineboot --init </dev/null >/dev/null 2>&1
+
+echo "== Unit and widget tests"
+# Wine hands no QT_* variable of the caller's environment to the program, so
+# the tests' settings go into the prefix's own environment.  The offscreen
+# platform of Qt for Windows reads fonts from one folder: the free faces the
+# Linux build uses and Wine's own.
+mkdir -p "$tmp/fonts"
+ln -s /usr/share/fonts/truetype/liberation2/*.ttf /usr/share/fonts/truetype/dejavu/*.ttf \
+    /usr/share/wine/fonts/*.ttf "$tmp/fonts/" 2>/dev/null || true
+set_wine_env() { wine reg add 'HKCU\Environment' /v "$1" /d "$2" /f >/dev/null 2>&1; }
+unset_wine_env() { wine reg delete 'HKCU\Environment' /v "$1" /f >/dev/null 2>&1 || true; }
+set_wine_env QT_QPA_PLATFORM offscreen
+set_wine_env QT_QPA_FONTDIR "$(winepath -w "$tmp/fonts")"
+# Qt Test writes its report to a file: its standard output does not reach us
+# under Wine.
+for test in "$build"/tests/tst_*.exe; do
+    name=$(basename "$test" .exe)
+    report=$tmp/$name.txt
+    if timeout 300 wine "$test" -o "$(winepath -w "$report"),txt" </dev/null >"$tmp/$name.out" 2>&1; then
+        pass "$name: $(grep '^Totals' "$report" || echo 'no report')"
+    else
+        cat "$report" "$tmp/$name.out" 2>/dev/null | grep -v '^PASS' >&2 || true
+        fail "$name"
+    fi
+done
+unset_wine_env QT_QPA_PLATFORM
+unset_wine_env QT_QPA_FONTDIR
+
+echo "== Version resource"
+info=$(wine "$build/tests/versioninfo.exe" "$(winepath -w "$build/VantorelWizard.exe")" | tr -d '\r')
+echo "$info"
+expect_line() {
+    if grep -qxF -- "$1" <<<"$info"; then pass "$1"; else fail "version resource: no line '$1'"; fi
+}
+expect_line "ProductName=Vantorel"
+expect_line "FixedFileVersion=3.0.0.0"
+expect_line "FixedProductVersion=3.0.0.0"
+expect_line "ProductVersion=3.00"
+expect_line "FileVersion=3.00"
+expect_line "InternalName=VantorelWizard"
+expect_line "OriginalFilename=VantorelWizard.exe"
+expect_line "Language=0409"
+if grep -qE '^Icons=[1-9]' <<<"$info"; then pass "the exe carries an icon"; else fail "the exe carries no icon"; fi
+
+echo "== The wizard on X"
+# The first free display from VANTOREL_WINE_DISPLAYS (default 140 to 149).
+display=
+for n in ${VANTOREL_WINE_DISPLAYS:-$(seq 140 149)}; do
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+    Xvfb ":$n" -screen 0 1024x768x24 -noreset -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 50); do
+        DISPLAY=:$n xdpyinfo >/dev/null 2>&1 && { display=:$n; break; }
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    [ -n "$display" ] && break
+    kill "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=
+done
+[ -n "$display" ] || { echo "no free X display for Xvfb" >&2; exit 1; }
+export DISPLAY=$display
+xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start" >&2; exit 1; }
+openbox >/dev/null 2>&1 &
+wm_pid=$!
+sleep 1
+
+# A folder whose name lies outside the ANSI code page, like a user's folder
+# named after its owner.
+folder_unix="$WINEPREFIX/drive_c/Zoë Вантор"
+folder_win='C:\Zoë Вантор'
+mkdir -p "$folder_unix"
+cp "$build/VantorelWizard.exe" "$folder_unix/"
+cp "$build/tests/Vantorel.exe" "$folder_unix/"
+
+# Started from elsewhere, so that the working directory the main program gets
+# is the one the wizard gives it.
+(cd "$tmp" && exec wine "$folder_win\\VantorelWizard.exe" >"$tmp/wizard.log" 2>&1) &
+wizard_pid=$!
+
+window=
+for _ in $(seq 300); do
+    window=$(xdotool search --onlyvisible --name '^Vantorel Wizard$' 2>/dev/null | head -n1 || true)
+    [ -n "$window" ] && break
+    sleep 0.1
+done
+if [ -z "$window" ]; then
+    fail "no window titled 'Vantorel Wizard'"
+    kill "$wizard_pid" 2>/dev/null || true
+    exit 1
+fi
+pass "window titled 'Vantorel Wizard'"
+if xprop -id "$window" _NET_WM_ICON | grep -q '= '; then
+    pass "the window carries its icon"
+else
+    fail "the window carries no icon"
+fi
+
+# Wine's X window is the client area; the window manager draws the frame.
+origin_x=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ { print $4 }')
+origin_y=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ { print $4 }')
+# Let the window settle, then keep a picture of it.
+sleep 1
+import -window root "$build/wine-wizard.png" 2>/dev/null || true
+
+move() { xdotool mousemove "$((origin_x + $1))" "$((origin_y + $2))"; sleep 0.2; }
+# A rollover button takes the click once the pointer has come onto it from
+# the window's background.
+click_button() {
+    move 300 505
+    move "$1" "$2"
+    xdotool click 1
+    sleep 0.3
+    move 300 505
+}
+click_at() {
+    move "$1" "$2"
+    xdotool click 1
+    sleep 0.3
+}
+next=(567 506)
+cancel=(61 506)
+
+click_button "${next[@]}"
+click_at 61 243 # chkIEFavSheild, on the first step's panel
+click_button "${next[@]}"
+click_button "${cancel[@]}"
+
+status=timeout
+for _ in $(seq 150); do
+    if ! kill -0 "$wizard_pid" 2>/dev/null; then
+        wait "$wizard_pid" && status=0 || status=$?
+        break
+    fi
+    sleep 0.1
+done
+if [ "$status" = 0 ]; then pass "the wizard exited with status 0"; else fail "the wizard's exit: $status"; fi
+
+runs="$folder_unix/standin-runs.txt"
+for _ in $(seq 100); do
+    [ -s "$runs" ] && break
+    sleep 0.1
+done
+sleep 0.5
+expected=$(printf '0\t%s' "$folder_win")
+actual=$(tr -d '\r' <"$runs" 2>/dev/null || true)
+if [ "$actual" = "$expected" ]; then
+    pass "Vantorel.exe started once, with no arguments, in the wizard's folder"
+else
+    fail "Vantorel.exe starts: expected '$expected', got '$actual'"
+fi
+
+key='HKCU\Software\VB and VBA Program Settings\Vantorel\UserSettings'
+values=$(wine reg query "$key" 2>/dev/null | tr -d '\r' | awk 'NF >= 3 && $2 ~ /^REG_/ { print $1, $2, $3 }' | sort)
+expected_values=$(sort <<'VALUES'
+chkIEFavSheild REG_SZ 1
+chkIETrackingCookieShiled REG_SZ 0
+chkIEHijackSheild REG_SZ 0
+ShowWizardScreen REG_SZ NO
+VALUES
+)
+if [ "$values" = "$expected_values" ]; then
+    pass "registry values under $key"
+else
+    fail "registry values under $key:"$'\n'"$values"$'\n'"expected:"$'\n'"$expected_values"
+fi
+
+if [ "$failures" -gt 0 ]; then
+    echo "$failures check(s) failed" >&2
+    exit 1
+fi
+echo "All Windows checks passed"
