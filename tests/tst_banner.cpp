@@ -13,7 +13,9 @@
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#ifdef Q_OS_LINUX
 #include <sys/resource.h>
+#endif
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -83,7 +85,9 @@ constexpr bool FreedMemoryHeldBack = true;
 constexpr bool FreedMemoryHeldBack = false;
 #endif
 
-// The process's peak resident memory, in bytes.
+// The process's peak and present resident memory, in bytes; -1 where the
+// system does not tell.
+#ifdef Q_OS_LINUX
 qint64 peakResidentBytes()
 {
     rusage usage{};
@@ -91,7 +95,6 @@ qint64 peakResidentBytes()
     return qint64(usage.ru_maxrss) * 1024;
 }
 
-// The process's resident memory now, in bytes.
 qint64 residentBytes()
 {
     QFile statm(QStringLiteral("/proc/self/statm"));
@@ -99,6 +102,17 @@ qint64 residentBytes()
         return -1;
     return statm.readAll().split(' ').value(1).toLongLong() * ::sysconf(_SC_PAGESIZE);
 }
+#else
+qint64 peakResidentBytes()
+{
+    return -1;
+}
+
+qint64 residentBytes()
+{
+    return -1;
+}
+#endif
 
 QByteArray stillPng()
 {
@@ -251,7 +265,7 @@ private Q_SLOTS:
             ++seen;
         }
         // (Under AddressSanitizer freed memory is held back on purpose.)
-        if (!FreedMemoryHeldBack) {
+        if (!FreedMemoryHeldBack && before >= 0) {
             QVERIFY2(peakResidentBytes() - before < BannerDecoder::MaxDecodedBytes,
                      qPrintable(QStringLiteral("%1 MB").arg((peakResidentBytes() - before) >> 20)));
         }
