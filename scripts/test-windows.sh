@@ -55,7 +55,11 @@ fail() {
     echo "FAIL: $*" >&2
     failures=$((failures + 1))
 }
-pass() { echo "PASS: $*"; }
+passes=0
+pass() {
+    echo "PASS: $*"
+    passes=$((passes + 1))
+}
 
 echo "== Wine prefix in $WINEPREFIX"
 # One server for the whole run, rather than one per program started; its
@@ -126,6 +130,12 @@ done
 [ -n "$display" ] || { echo "no free X display for Xvfb" >&2; exit 1; }
 export DISPLAY=$display
 xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start" >&2; exit 1; }
+# Wine's desktop process was started without a display, for the offscreen
+# tests; one that lives on would keep every window of a later program off the
+# X server.  A new server session starts its desktop on this display.
+wineserver -k 2>/dev/null || true
+wineserver -w 2>/dev/null || true
+wineserver -p </dev/null >/dev/null 2>&1
 openbox >/dev/null 2>&1 &
 wm_pid=$!
 sleep 1
@@ -151,6 +161,10 @@ for _ in $(seq 300); do
 done
 if [ -z "$window" ]; then
     fail "no window titled 'Vantorel Wizard'"
+    sed 's/^/  wizard: /' "$tmp/wizard.log" >&2 || true
+    { xdotool search --name . 2>/dev/null || true; } | while read -r w; do
+        echo "  window $w: $(xdotool getwindowname "$w" 2>/dev/null)" >&2
+    done
     kill "$wizard_pid" 2>/dev/null || true
     exit 1
 fi
@@ -230,8 +244,6 @@ else
     fail "registry values under $key:"$'\n'"$values"$'\n'"expected:"$'\n'"$expected_values"
 fi
 
-if [ "$failures" -gt 0 ]; then
-    echo "$failures check(s) failed" >&2
-    exit 1
-fi
-echo "All Windows checks passed"
+# The closing line, in the form test runners close with.
+echo "windows: $passes passed, $failures failed"
+[ "$failures" -eq 0 ]
