@@ -17,19 +17,7 @@ qt_only=0
 [ "${1:-}" = --qt-only ] && qt_only=1
 
 # --- Debian packages ---------------------------------------------------------
-packages=(cmake ninja-build mingw-w64 wine wine64 dpkg-dev qt6-base-dev)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    export DEBIAN_FRONTEND=noninteractive
-    "${sudo[@]}" apt-get update -qq
-    "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+"$src/scripts/install-deps.sh" windows-build
 
 jobs=$(nproc)
 toolchain=$src/scripts/mingw-w64-x86_64.cmake

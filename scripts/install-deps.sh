@@ -1,10 +1,26 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need,
-# and only those that are missing.  Usage: install-deps.sh [run|test]
+# and only those that are missing.
+# Usage: install-deps.sh [run|test|windows-build|windows-test]
 set -euo pipefail
 
-packages=(cmake g++ make qt6-base-dev qt6-base-private-dev fonts-liberation2 fonts-dejavu-core)
-if [ "${1:-run}" = test ]; then
+mode=${1:-run}
+case "$mode" in
+windows-build)
+    # The MinGW cross build against a Qt built from Debian's own source; the
+    # host's Qt gives its tools (moc, rcc).
+    packages=(cmake ninja-build mingw-w64 wine wine64 dpkg-dev qt6-base-dev)
+    ;;
+windows-test)
+    # The Windows build under Wine, the real program on a virtual X server.
+    packages=(wine wine64 fonts-wine fonts-liberation2 fonts-dejavu-core xvfb xauth x11-utils xdotool openbox
+              imagemagick)
+    ;;
+*)
+    packages=(cmake g++ make qt6-base-dev qt6-base-private-dev fonts-liberation2 fonts-dejavu-core)
+    ;;
+esac
+if [ "$mode" = test ]; then
     # The end-to-end tests drive the real program under a virtual X server
     # with a window manager.
     packages+=(xvfb xauth x11-utils openbox xdotool)
