@@ -56,6 +56,15 @@ constexpr std::array<PictureFile, 19> Files{{
     {Picture::OkHover, "ok_hover", "gif"},
 }};
 
+const PictureFile *fileOf(Picture picture)
+{
+    for (const PictureFile &file : Files) {
+        if (file.picture == picture)
+            return &file;
+    }
+    return nullptr;
+}
+
 const QString HandCursorPath = QStringLiteral(":/assets/hand.cur");
 
 // The pictures of the first page are embedded a second time, decoded into
@@ -95,14 +104,12 @@ QImage decodedPicture(const char *baseName)
 
 QString Pictures::resourcePath(Picture picture, int scale)
 {
-    for (const PictureFile &file : Files) {
-        if (file.picture == picture) {
-            const QString suffix = scale > 1 ? QStringLiteral("@%1x").arg(scale) : QString();
-            return QStringLiteral(":/assets/%1%2.%3")
-                .arg(QLatin1String(file.baseName), suffix, QLatin1String(file.extension));
-        }
-    }
-    return {};
+    const PictureFile *file = fileOf(picture);
+    if (!file)
+        return {};
+    const QString suffix = scale > 1 ? QStringLiteral("@%1x").arg(scale) : QString();
+    return QStringLiteral(":/assets/%1%2.%3")
+        .arg(QLatin1String(file->baseName), suffix, QLatin1String(file->extension));
 }
 
 QPixmap Pictures::load(Picture picture, qreal devicePixelRatio)
@@ -118,17 +125,13 @@ QPixmap Pictures::load(Picture picture, qreal devicePixelRatio)
         return *found;
 
     initResources();
-    if (scale == 1) {
-        for (const PictureFile &file : Files) {
-            if (file.picture != picture)
-                continue;
-            if (const QImage image = decodedPicture(file.baseName); !image.isNull()) {
-                // Already in the pixmap's own format: the pixmap shares the
-                // resource's bytes (a screen of another depth gets a copy).
-                const QPixmap pixmap = QPixmap::fromImage(image, Qt::NoOpaqueDetection);
-                decoded.insert(key, pixmap);
-                return pixmap;
-            }
+    if (const PictureFile *file = fileOf(picture); file && scale == 1) {
+        if (const QImage image = decodedPicture(file->baseName); !image.isNull()) {
+            // Already in the pixmap's own format: the pixmap shares the
+            // resource's bytes (a screen of another depth gets a copy).
+            const QPixmap pixmap = QPixmap::fromImage(image, Qt::NoOpaqueDetection);
+            decoded.insert(key, pixmap);
+            return pixmap;
         }
     }
     QImageReader reader(resourcePath(picture, scale));
