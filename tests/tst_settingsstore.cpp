@@ -596,19 +596,31 @@ private Q_SLOTS:
         }
         const QRegularExpression written(QStringLiteral("^\n\\[UserSettings\\]\nCounter=(\\d+)\n$"));
         int lastCounter = 5;
+        qint64 killWindow = 4 * writeMicroseconds;
         int kills = 0;
         int killsInMidWrite = 0; // with a temporary file left behind
         QElapsedTimer clock;
         clock.start();
         for (; kills < 200 && clock.elapsed() < 8000; ++kills) {
+            // The child says when it is about to write, so that the kill's
+            // time counts from its first write, not from the fork.
+            int ready[2];
+            QCOMPARE(::pipe(ready), 0);
             const pid_t child = ::fork();
             QVERIFY(child >= 0);
             if (child == 0) {
+                ::close(ready[0]);
                 QSettingsStore store(root->path());
+                const char go = 1;
+                (void)!::write(ready[1], &go, 1);
                 for (int counter = lastCounter + 1;; ++counter)
                     store.SaveSetting(app, section, QStringLiteral("Counter"), QString::number(counter));
             }
-            ::usleep(useconds_t(QRandomGenerator::global()->bounded(4 * writeMicroseconds)));
+            ::close(ready[1]);
+            char go = 0;
+            QCOMPARE(::read(ready[0], &go, 1), ssize_t(1));
+            ::close(ready[0]);
+            ::usleep(useconds_t(QRandomGenerator::global()->bounded(killWindow)));
             ::kill(child, SIGKILL);
             QCOMPARE(::waitpid(child, nullptr, 0), child);
 
@@ -616,11 +628,22 @@ private Q_SLOTS:
             QVERIFY2(text.startsWith(foreign), "the other program's lines are cut");
             const auto match = written.match(QString::fromLatin1(text.sliced(foreign.size())));
             QVERIFY2(match.hasMatch(), text.sliced(foreign.size()).constData());
-            lastCounter = match.captured(1).toInt();
+            // A write in the child can take longer than one measured here
+            // (the lock, a cold cache): where a kill came before any write,
+            // the next one may come later.
+            const int counter = match.captured(1).toInt();
+            if (counter == lastCounter)
+                killWindow = qMin<qint64>(killWindow * 2, 200000);
+            else if (counter > lastCounter + 4)
+                killWindow = qMax(killWindow / 2, 4 * writeMicroseconds);
+            lastCounter = counter;
             killsInMidWrite += temporaryFiles().isEmpty() ? 0 : 1;
         }
         QVERIFY2(kills >= 50, QByteArray::number(kills));
-        QVERIFY2(lastCounter >= 5 + kills / 4, "the writers hardly ever got to write");
+        QVERIFY2(lastCounter >= 5 + kills / 4,
+                 qPrintable(QStringLiteral("the writers hardly ever got to write: %1 writes in %2 kills")
+                                .arg(lastCounter - 5)
+                                .arg(kills)));
         QVERIFY2(killsInMidWrite > 0, "no kill came in the middle of a write");
         QSettingsStore store(root->path());
         QVERIFY(store.SaveSetting(app, section, QStringLiteral("Counter"), QStringLiteral("0")));
