@@ -37,6 +37,26 @@ qt_options=(
     -no-feature-xml
     # Debian's source leaves out the header that tablet support includes.
     -no-feature-tabletevent
+    # Small code: the wizard runs its start-up once and spends the rest of
+    # its life waiting for the user.  Function and data sections let the
+    # program's link drop what nothing reaches.
+    -optimize-size -gc-binaries
+    # Parts of Qt that the wizard never reaches, but that the styles, the
+    # accessibility factory and QWidget itself would otherwise pull in.
+    -no-feature-graphicsview -no-feature-graphicseffect -no-feature-mdiarea -no-feature-dockwidget
+    -no-feature-mainwindow -no-feature-toolbar -no-feature-statusbar -no-feature-menubar
+    -no-feature-colordialog -no-feature-fontdialog -no-feature-filedialog -no-feature-fontcombobox
+    -no-feature-progressdialog -no-feature-inputdialog -no-feature-errormessage -no-feature-wizard
+    -no-feature-undocommand -no-feature-undostack -no-feature-undogroup -no-feature-undoview
+    -no-feature-splashscreen -no-feature-lcdnumber -no-feature-dial -no-feature-keysequenceedit
+    -no-feature-columnview -no-feature-treewidget -no-feature-tablewidget -no-feature-textbrowser
+    -no-feature-syntaxhighlighter -no-feature-datawidgetmapper -no-feature-systemtrayicon
+    -no-feature-whatsthis -no-feature-toolbox -no-feature-commandlinkbutton -no-feature-splitter
+    -no-feature-scroller -no-feature-filesystemmodel
+    -no-feature-pdf -no-feature-textodfwriter -no-feature-textmarkdownreader -no-feature-textmarkdownwriter
+    -no-feature-vulkan -no-feature-sessionmanager -no-feature-movie
+    -no-feature-imageformat_ppm -no-feature-imageformat_xbm
+    -no-feature-sharedmemory -no-feature-systemsemaphore
 )
 qt_key=$( (printf '%s\n' "${qt_options[@]}"; cat "$toolchain") | sha256sum | cut -c1-12)
 qt_cache=${VANTOREL_QT_CACHE:-$HOME/.cache/vantorel-qt-mingw}
