@@ -13,6 +13,8 @@
 #include <cstdlib>
 
 #ifdef Q_OS_WIN
+#include "windowslongpath.h"
+
 #include <qt_windows.h>
 #include <shellapi.h>
 #else
@@ -74,7 +76,10 @@ bool DesktopHost::Dir(const QString &path) const
     if (path.isEmpty())
         return false;
 #ifdef Q_OS_WIN
-    const DWORD attributes = GetFileAttributesW(reinterpret_cast<LPCWSTR>(path.utf16()));
+    // Under the classic limit the path goes as it is, so that the system
+    // reads it as it always has (trailing dots, forward slashes).
+    const QString native = WindowsLongPath::isLong(path) ? WindowsLongPath::extended(path) : path;
+    const DWORD attributes = GetFileAttributesW(reinterpret_cast<LPCWSTR>(native.utf16()));
     if (attributes == INVALID_FILE_ATTRIBUTES)
         return false;
     constexpr DWORD notOrdinary =
@@ -111,8 +116,18 @@ void DesktopHost::StartProgram(WId window, const QString &file, const QString &d
     // The wide call: a folder whose name has characters outside the ANSI code
     // page (a user name such as "Zoë" or a Cyrillic one) would reach the ANSI
     // call garbled, and the program would never start.
-    ShellExecuteW(reinterpret_cast<HWND>(window), nullptr, reinterpret_cast<LPCWSTR>(file.utf16()), L"",
-                  reinterpret_cast<LPCWSTR>(directory.utf16()), SW_SHOWNORMAL);
+    // The shell takes no path past the classic limit, with or without the
+    // program's long-path awareness; the same file in its short names it
+    // takes.  Where the volume keeps no short names, nothing can be started.
+    const auto startable = [](const QString &path) {
+        return WindowsLongPath::isLong(path) ? WindowsLongPath::shortForm(path) : path;
+    };
+    const QString program = startable(file);
+    const QString folder = startable(directory);
+    if (program.isEmpty() || folder.isEmpty())
+        return;
+    ShellExecuteW(reinterpret_cast<HWND>(window), nullptr, reinterpret_cast<LPCWSTR>(program.utf16()), L"",
+                  reinterpret_cast<LPCWSTR>(folder.utf16()), SW_SHOWNORMAL);
 #else
     Q_UNUSED(window)
     const QFileInfo info(file);

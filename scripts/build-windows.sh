@@ -9,6 +9,10 @@
 # Environment: VANTOREL_QT_CACHE  where the Qt builds are kept
 #                                 (default ~/.cache/vantorel-qt-mingw)
 #              VANTOREL_WIN_BUILD the build folder (default build/windows)
+#              VANTOREL_SIGN_CERT, VANTOREL_SIGN_KEY and, optionally,
+#              VANTOREL_SIGN_PASS_FILE and VANTOREL_SIGN_TIMESTAMP: when the
+#                                 first two are set, the executable is signed
+#                                 (scripts/sign-windows.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 src=$PWD
@@ -130,4 +134,8 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTOREL_WARNINGS_A
     -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DCMAKE_CROSSCOMPILING_EMULATOR=wine >/dev/null
 cmake --build "$build" --parallel "$jobs"
-echo "Built $build/VantorelWizard.exe"
+# The release link strips the executable (-s): nothing of its symbols ships.
+if [ -n "${VANTOREL_SIGN_CERT:-}" ] && [ -n "${VANTOREL_SIGN_KEY:-}" ]; then
+    "$src/scripts/sign-windows.sh" "$build/VantorelWizard.exe"
+fi
+echo "Built $build/VantorelWizard.exe ($(stat -c %s "$build/VantorelWizard.exe") bytes)"

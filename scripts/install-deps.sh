@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need,
 # and only those that are missing.
-# Usage: install-deps.sh [run|test|windows-build|windows-test]
+# Usage: install-deps.sh [run|test|windows-build|windows-sign|windows-test]
 set -euo pipefail
 
 mode=${1:-run}
@@ -11,10 +11,16 @@ windows-build)
     # host's Qt gives its tools (moc, rcc).
     packages=(cmake ninja-build mingw-w64 wine wine64 dpkg-dev qt6-base-dev)
     ;;
+windows-sign)
+    packages=(osslsigncode)
+    ;;
 windows-test)
     # The Windows build under Wine, the real program on a virtual X server.
     packages=(wine wine64 fonts-wine fonts-liberation2 fonts-dejavu-core xvfb xauth x11-utils xdotool openbox
               imagemagick)
+    # The signing path is tried with a throwaway certificate; the size and the
+    # manifest are read from the executable.
+    packages+=(osslsigncode openssl binutils-mingw-w64-x86-64)
     ;;
 *)
     packages=(cmake g++ make qt6-base-dev qt6-base-private-dev fonts-liberation2 fonts-dejavu-core)

@@ -99,6 +99,44 @@ expect_line "OriginalFilename=VantorelWizard.exe"
 expect_line "Language=0409"
 if grep -qE '^Icons=[1-9]' <<<"$info"; then pass "the exe carries an icon"; else fail "the exe carries no icon"; fi
 
+echo "== Manifest"
+manifest=$(sed -n '/^Manifest:$/,$p' <<<"$info" | tr -d '\n' | tr -s ' ')
+expect_manifest() {
+    if grep -qE -- "$2" <<<"$manifest"; then pass "manifest: $1"; else fail "manifest: no $1"; fi
+}
+expect_manifest "execution level asInvoker" '<requestedExecutionLevel level="asInvoker"'
+expect_manifest "Windows 10 and 11 among the supported systems" \
+    '<supportedOS Id="\{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a\}"/>'
+expect_manifest "per-monitor-v2 DPI awareness" '<dpiAwareness[^>]*>PerMonitorV2[,<]'
+expect_manifest "long-path awareness" '<longPathAware[^>]*>true<'
+expect_manifest "UTF-8 as the active code page" '<activeCodePage[^>]*>UTF-8<'
+
+echo "== What ships"
+size=$(stat -c %s "$build/VantorelWizard.exe")
+echo "VantorelWizard.exe: $size bytes"
+if x86_64-w64-mingw32-nm "$build/VantorelWizard.exe" 2>&1 | grep -q 'no symbols'; then
+    pass "the exe is stripped"
+else
+    fail "the exe carries a symbol table"
+fi
+if [ "$size" -le $((14 * 1024 * 1024)) ]; then pass "the exe is at most 14 MB"; else fail "the exe is over 14 MB"; fi
+
+# The signing path, with a throwaway self-signed certificate made here; the
+# signed copy is the one driven below.
+openssl req -x509 -newkey rsa:3072 -sha256 -days 1 -nodes -subj "/CN=Vantorel test signing" \
+    -addext "extendedKeyUsage=codeSigning" -keyout "$tmp/sign-key.pem" -out "$tmp/sign-cert.pem" \
+    >/dev/null 2>&1
+cp "$build/VantorelWizard.exe" "$tmp/VantorelWizard.exe"
+if VANTOREL_SIGN_CERT=$tmp/sign-cert.pem VANTOREL_SIGN_KEY=$tmp/sign-key.pem \
+    scripts/sign-windows.sh "$tmp/VantorelWizard.exe" >/dev/null &&
+    osslsigncode verify -CAfile "$tmp/sign-cert.pem" -in "$tmp/VantorelWizard.exe" 2>&1 |
+    grep -q 'Signature verification: ok'; then
+    pass "signed with a given certificate, and the signature verifies"
+else
+    fail "signing with a given certificate"
+fi
+rm -f "$tmp/sign-key.pem"
+
 echo "== The wizard on X"
 # The first free display from VANTOREL_WINE_DISPLAYS (default 140 to 149).
 display=
@@ -133,21 +171,50 @@ sleep 1
 folder_unix="$WINEPREFIX/drive_c/Zoë Вантор"
 folder_win='C:\Zoë Вантор'
 mkdir -p "$folder_unix"
-cp "$build/VantorelWizard.exe" "$folder_unix/"
+cp "$tmp/VantorelWizard.exe" "$folder_unix/"
 cp "$build/tests/Vantorel.exe" "$folder_unix/"
 
-# Started from elsewhere, so that the working directory the main program gets
-# is the one the wizard gives it.
-(cd "$tmp" && exec wine "$folder_win\\VantorelWizard.exe" >"$tmp/wizard.log" 2>&1) &
-wizard_pid=$!
+# Starts the wizard in folder $1 (Windows form) and waits for its window;
+# sets wizard_pid, window and the client area's origin.  Started from
+# elsewhere, so that the working directory the main program gets is the one
+# the wizard gives it.
+start_wizard() {
+    (cd "$tmp" && exec wine "$1\\VantorelWizard.exe" >"$tmp/wizard.log" 2>&1) &
+    wizard_pid=$!
+    window=
+    for _ in $(seq 300); do
+        window=$(xdotool search --onlyvisible --name '^Vantorel Wizard$' 2>/dev/null | head -n1 || true)
+        [ -n "$window" ] && break
+        sleep 0.1
+    done
+    [ -n "$window" ] || return 1
+    # Wine's X window is the client area; the window manager draws the frame.
+    origin_x=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ { print $4 }')
+    origin_y=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ { print $4 }')
+}
+# Waits for the wizard to end; sets status to its exit status or "timeout".
+wait_wizard() {
+    status=timeout
+    for _ in $(seq 150); do
+        if ! kill -0 "$wizard_pid" 2>/dev/null; then
+            wait "$wizard_pid" && status=0 || status=$?
+            break
+        fi
+        sleep 0.1
+    done
+}
+# The stand-in's record of its starts in folder $1 (Linux form), once it has
+# had time to write all of them.
+standin_runs() {
+    for _ in $(seq 100); do
+        [ -s "$1/standin-runs.txt" ] && break
+        sleep 0.1
+    done
+    sleep 0.5
+    tr -d '\r' <"$1/standin-runs.txt" 2>/dev/null || true
+}
 
-window=
-for _ in $(seq 300); do
-    window=$(xdotool search --onlyvisible --name '^Vantorel Wizard$' 2>/dev/null | head -n1 || true)
-    [ -n "$window" ] && break
-    sleep 0.1
-done
-if [ -z "$window" ]; then
+if ! start_wizard "$folder_win"; then
     fail "no window titled 'Vantorel Wizard'"
     sed 's/^/  wizard: /' "$tmp/wizard.log" >&2 || true
     { xdotool search --name . 2>/dev/null || true; } | while read -r w; do
@@ -163,9 +230,6 @@ else
     fail "the window carries no icon"
 fi
 
-# Wine's X window is the client area; the window manager draws the frame.
-origin_x=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ { print $4 }')
-origin_y=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ { print $4 }')
 # Let the window settle, then keep a picture of it.
 sleep 1
 import -window root "$build/wine-wizard.png" 2>/dev/null || true
@@ -193,24 +257,11 @@ click_at 61 243 # chkIEFavSheild, on the first step's panel
 click_button "${next[@]}"
 click_button "${cancel[@]}"
 
-status=timeout
-for _ in $(seq 150); do
-    if ! kill -0 "$wizard_pid" 2>/dev/null; then
-        wait "$wizard_pid" && status=0 || status=$?
-        break
-    fi
-    sleep 0.1
-done
+wait_wizard
 if [ "$status" = 0 ]; then pass "the wizard exited with status 0"; else fail "the wizard's exit: $status"; fi
 
-runs="$folder_unix/standin-runs.txt"
-for _ in $(seq 100); do
-    [ -s "$runs" ] && break
-    sleep 0.1
-done
-sleep 0.5
 expected=$(printf '0\t%s' "$folder_win")
-actual=$(tr -d '\r' <"$runs" 2>/dev/null || true)
+actual=$(standin_runs "$folder_unix")
 if [ "$actual" = "$expected" ]; then
     pass "Vantorel.exe started once, with no arguments, in the wizard's folder"
 else
@@ -230,6 +281,38 @@ if [ "$values" = "$expected_values" ]; then
     pass "registry values under $key"
 else
     fail "registry values under $key:"$'\n'"$values"$'\n'"expected:"$'\n'"$expected_values"
+fi
+
+echo "== A folder past 260 characters"
+# Deep installation folders pass the classic path limit: 314 characters with
+# the drive, 333 with the program's name.
+long_win='C:'
+long_unix=$WINEPREFIX/drive_c
+for part in 'Vantorel installation folder one of five, with a long name' \
+    'Vantorel installation folder two of five, with a long name' \
+    'Vantorel installation folder three of five, with a long name' \
+    'Vantorel installation folder four of five, with a long name' \
+    'Vantorel installation folder five of five, with a long name, Zoë Вантора'; do
+    long_win+="\\$part"
+    long_unix+="/$part"
+done
+echo "${#long_win} characters"
+mkdir -p "$long_unix"
+cp "$tmp/VantorelWizard.exe" "$build/tests/Vantorel.exe" "$long_unix/"
+if start_wizard "$long_win"; then
+    click_button "${cancel[@]}"
+    wait_wizard
+    if [ "$status" = 0 ]; then pass "long folder: the wizard exited with status 0"; else fail "long folder: exit $status"; fi
+    expected=$(printf '0\t%s' "$long_win")
+    actual=$(standin_runs "$long_unix")
+    if [ "$actual" = "$expected" ]; then
+        pass "long folder: Vantorel.exe started once, with no arguments, in the wizard's folder"
+    else
+        fail "long folder: Vantorel.exe starts: expected '$expected', got '$actual'"
+    fi
+else
+    fail "long folder: no window titled 'Vantorel Wizard'"
+    kill "$wizard_pid" 2>/dev/null || true
 fi
 
 # The closing line, in the form test runners close with.

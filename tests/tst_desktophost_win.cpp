@@ -19,6 +19,16 @@ private:
 
     QString path(const QString &name) const { return QDir::toNativeSeparators(dir.filePath(name)); }
 
+    // Nested folders of 60 characters each, together past 300 characters
+    // below the temporary folder.
+    static QString longFolderName()
+    {
+        QStringList parts;
+        for (int i = 0; i < 5; ++i)
+            parts << QStringLiteral("Vantorel installation folder number %1 of five, long").arg(i + 1);
+        return parts.join(QLatin1Char('/'));
+    }
+
     static bool setAttributes(const QString &path, DWORD attributes)
     {
         return SetFileAttributesW(reinterpret_cast<LPCWSTR>(path.utf16()), attributes) &&
@@ -56,6 +66,8 @@ private Q_SLOTS:
         QVERIFY(createFolder(QStringLiteral("systemfolder.gif"), FILE_ATTRIBUTE_SYSTEM));
         QVERIFY(createFolder(QStringLiteral("Zoë Вантор"), 0));
         QVERIFY(createFile(QStringLiteral("Zoë Вантор/banner.gif"), 0));
+        QVERIFY(QDir(dir.path()).mkpath(longFolderName()));
+        QVERIFY(createFile(longFolderName() + QStringLiteral("/banner.gif"), 0));
     }
 
     void cleanupTestCase()
@@ -76,6 +88,8 @@ private Q_SLOTS:
         QTest::newRow("archive file") << path(QStringLiteral("archive.gif")) << true;
         QTest::newRow("file in a folder outside the ANSI code page")
             << path(QStringLiteral("Zoë Вантор/banner.gif")) << true;
+        QTest::newRow("file in a folder past 260 characters")
+            << path(longFolderName() + QStringLiteral("/banner.gif")) << true;
         QTest::newRow("hidden file") << path(QStringLiteral("hidden.gif")) << false;
         QTest::newRow("system file") << path(QStringLiteral("system.gif")) << false;
         QTest::newRow("hidden system file") << path(QStringLiteral("hiddensystem.gif")) << false;
@@ -93,14 +107,26 @@ private Q_SLOTS:
         QCOMPARE(host.Dir(path), found);
     }
 
-    void startsTheProgramOnceInAFolderOutsideTheAnsiCodePage()
+    void startsTheProgramOnce_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a folder outside the ANSI code page") << QStringLiteral("Zoë Вантор");
+        // Past the classic limit of 260 characters, as deep installation
+        // folders reach; the program's own name takes it further.
+        QTest::newRow("a folder past 260 characters") << longFolderName();
+    }
+
+    void startsTheProgramOnce()
     {
         // The stand-in main program, built beside this test, records each of
         // its starts in standin-runs.txt beside itself.
-        const QString folder = path(QStringLiteral("Zoë Вантор"));
+        QFETCH(QString, name);
+        const QString folder = path(name);
         const QString program = folder + QStringLiteral("\\Vantorel.exe");
+        QVERIFY(QDir(dir.path()).mkpath(name));
         QVERIFY(
             QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/Vantorel.exe"), program));
+        QVERIFY(host.Dir(program));
 
         host.StartProgram(WId(0), program, folder);
 

@@ -1,5 +1,5 @@
 // Stands in for the main program in the Windows tests: each start appends one
-// line, "<argument count>\t<working directory>" in UTF-8, to
+// line, "<argument count>\t<working directory in its long names>" in UTF-8, to
 // standin-runs.txt beside the executable, then exits.
 #include <windows.h>
 
@@ -27,6 +27,14 @@ int main()
 
     std::wstring cwd(MAX_PATH * 4, L'\0');
     cwd.resize(GetCurrentDirectoryW(DWORD(cwd.size()), cwd.data()));
+    // A folder past the classic path limit is entered by its short names;
+    // the record names it in full, so that it compares with the folder given.
+    std::wstring full(MAX_PATH * 4, L'\0');
+    const DWORD fullSize = GetLongPathNameW(cwd.c_str(), full.data(), DWORD(full.size()));
+    if (fullSize > 0 && fullSize < full.size()) {
+        full.resize(fullSize);
+        cwd = full;
+    }
 
     std::wstring record(MAX_PATH * 4, L'\0');
     record.resize(GetModuleFileNameW(nullptr, record.data(), DWORD(record.size())));

@@ -1,5 +1,6 @@
 // Prints what Windows reads from an executable's version resource, and how
-// many icons it carries, as "Name=value" lines in UTF-8:
+// many icons it carries, as "Name=value" lines in UTF-8, then the program's
+// application manifest as it is stored, after a line "Manifest:":
 //   versioninfo.exe <file>
 #include <windows.h>
 
@@ -72,6 +73,20 @@ int main()
             std::printf("%s=%s\n", utf8(name).c_str(), utf8(value).c_str());
     }
     std::printf("Icons=%u\n", ExtractIconExW(file, -1, nullptr, nullptr, 0));
+
+    // The loader reads a program's manifest from resource 1 of type 24.
+    if (const HMODULE module =
+            LoadLibraryExW(file, nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE)) {
+        if (const HRSRC resource = FindResourceW(module, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24))) {
+            const DWORD bytes = SizeofResource(module, resource);
+            if (const HGLOBAL loaded = LoadResource(module, resource)) {
+                std::printf("Manifest:\n");
+                std::fwrite(LockResource(loaded), 1, bytes, stdout);
+                std::printf("\n");
+            }
+        }
+        FreeLibrary(module);
+    }
     LocalFree(argv);
     return 0;
 }
