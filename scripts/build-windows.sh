@@ -46,11 +46,13 @@ qt_options=(
     # program's link drop what nothing reaches.
     -optimize-size -gc-binaries
     # Parts of Qt that the wizard never reaches, but that the styles, the
-    # accessibility factory and QWidget itself would otherwise pull in.
+    # accessibility factory and QWidget itself would otherwise pull in.  The
+    # main window with its tool and menu bars, and the input dialog, stay:
+    # Qt 6.4 includes their headers unconditionally in places.
     -no-feature-graphicsview -no-feature-graphicseffect -no-feature-mdiarea -no-feature-dockwidget
-    -no-feature-mainwindow -no-feature-toolbar -no-feature-statusbar -no-feature-menubar
+    -no-feature-statusbar
     -no-feature-colordialog -no-feature-fontdialog -no-feature-filedialog -no-feature-fontcombobox
-    -no-feature-progressdialog -no-feature-inputdialog -no-feature-errormessage -no-feature-wizard
+    -no-feature-progressdialog -no-feature-errormessage -no-feature-wizard
     -no-feature-undocommand -no-feature-undostack -no-feature-undogroup -no-feature-undoview
     -no-feature-splashscreen -no-feature-lcdnumber -no-feature-dial -no-feature-keysequenceedit
     -no-feature-columnview -no-feature-treewidget -no-feature-tablewidget -no-feature-textbrowser
@@ -107,7 +109,7 @@ LIST
             -G Ninja \
             -DCMAKE_TOOLCHAIN_FILE="$qt_home/mingw-w64-x86_64.cmake" \
             -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake &&
-        cmake --build . --parallel "$jobs" &&
+        cmake --build . --parallel "$jobs" -- -k 0 &&
         cmake --install .)
     rm -rf "$work"
     touch "$qt_home/complete"
