@@ -1,11 +1,13 @@
 #include "datetimepicker.h"
 
+#include "pickeraccessible.h"
 #include "pickerfield.h"
 #include "textstyles.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -23,7 +25,10 @@ DateTimePicker::DateTimePicker(Mode mode, QWidget *parent)
     m_check->setObjectName(QStringLiteral("check"));
     m_field->setObjectName(QStringLiteral("field"));
     m_check->setChecked(true);
-    m_check->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches the box, a click does not focus it.
+    m_check->setFocusPolicy(Qt::TabFocus);
+    m_check->setAccessibleName(mode == Mode::Date ? tr("Date set") : tr("Time set"));
+    PickerAccessible::install();
     setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(m_field);
     setAttribute(Qt::WA_StyledBackground, false);
@@ -47,10 +52,20 @@ DateTimePicker::DateTimePicker(Mode mode, QWidget *parent)
         m_drop->setFixedWidth(13);
         layout->addWidget(m_drop);
         connect(m_drop, &QToolButton::clicked, this, &DateTimePicker::dropDownCalendar);
+        connect(m_field, &PickerField::dropDownAsked, this, &DateTimePicker::dropDownCalendar);
     }
 
     connect(m_check, &QCheckBox::toggled, this, &DateTimePicker::showChecked);
     connect(m_field, &PickerField::spacePressed, m_check, &QCheckBox::toggle);
+    connect(m_check, &QCheckBox::toggled, this, [this] { PickerAccessible::valueChanged(m_field); });
+    connect(m_field, &PickerField::valueChanged, this, [this] { PickerAccessible::valueChanged(m_field); });
+}
+
+void DateTimePicker::setLabel(QLabel *label)
+{
+    m_label = label;
+    // The label's side of the pair: it labels the field.
+    label->setBuddy(m_field);
 }
 
 std::optional<PickerValue> DateTimePicker::Value() const

@@ -45,6 +45,8 @@ public:
 Q_SIGNALS:
     void valueChanged(const PickerValue &value);
     void spacePressed();
+    // F4 or Alt+Down: the picker's drop-down, where it has one.
+    void dropDownAsked();
 
 protected:
     StepEnabled stepEnabled() const override;

@@ -1,0 +1,117 @@
+#include "pickeraccessible.h"
+
+#include "datetimepicker.h"
+#include "pickerfield.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QLabel>
+
+namespace {
+
+class PickerFieldAccessible : public QAccessibleWidget, public QAccessibleTextInterface
+{
+public:
+    explicit PickerFieldAccessible(PickerField *field)
+        : QAccessibleWidget(field, QAccessible::SpinBox)
+    {}
+
+    DateTimePicker *picker() const { return qobject_cast<DateTimePicker *>(widget()->parentWidget()); }
+
+    QString spoken() const
+    {
+        const DateTimePicker *p = picker();
+        if (p && !p->Value())
+            return QCoreApplication::translate("DateTimePicker", "not set");
+        return static_cast<PickerField *>(widget())->text();
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return spoken();
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            if (const DateTimePicker *p = picker(); p && p->label())
+                return p->label()->text().trimmed();
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    // The editor inside is the field itself to a reader, not a child of it.
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        auto list = QAccessibleWidget::relations(match);
+        if (match & QAccessible::Label) {
+            if (const DateTimePicker *p = picker(); p && p->label())
+                list.append({QAccessible::queryAccessibleInterface(p->label()), QAccessible::Label});
+        }
+        return list;
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // The text a reader reads, which is not edited through it.
+    void selection(int, int *startOffset, int *endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override
+    {
+        return spoken().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(spoken().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = offset;
+        return {};
+    }
+};
+
+QAccessibleInterface *pickerFieldFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("PickerField"))
+        return new PickerFieldAccessible(static_cast<PickerField *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void PickerAccessible::install()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(pickerFieldFactory);
+        return true;
+    }();
+    Q_UNUSED(installed)
+}
+
+void PickerAccessible::valueChanged(PickerField *field)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(field);
+    if (!face)
+        return;
+    const QString now = face->text(QAccessible::Value);
+    QAccessibleTextUpdateEvent event(field, 0, QString(), now);
+    QAccessible::updateAccessibility(&event);
+    QAccessibleValueChangeEvent value(field, now);
+    QAccessible::updateAccessibility(&value);
+}
