@@ -15,9 +15,21 @@
 
 const PickerValue DateTimePicker::StartValue{QDate(2002, 5, 16), QTime(0, 0)};
 
+namespace {
+
+// Screen readers must meet the field through its own interface from its
+// creation on.
+QCheckBox *newCheckBox(QWidget *parent)
+{
+    PickerAccessible::install();
+    return new QCheckBox(parent);
+}
+
+} // namespace
+
 DateTimePicker::DateTimePicker(Mode mode, QWidget *parent)
     : QWidget(parent)
-    , m_check(new QCheckBox(this))
+    , m_check(newCheckBox(this))
     , m_field(new PickerField(mode == Mode::Date ? PickerField::Format::Date : PickerField::Format::Time,
                               StartValue, this))
     , m_drop(mode == Mode::Date ? new QToolButton(this) : nullptr)
@@ -28,7 +40,6 @@ DateTimePicker::DateTimePicker(Mode mode, QWidget *parent)
     // Tab reaches the box, a click does not focus it.
     m_check->setFocusPolicy(Qt::TabFocus);
     m_check->setAccessibleName(mode == Mode::Date ? tr("Date set") : tr("Time set"));
-    PickerAccessible::install();
     setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(m_field);
     setAttribute(Qt::WA_StyledBackground, false);

@@ -112,6 +112,4 @@ void PickerAccessible::valueChanged(PickerField *field)
     const QString now = face->text(QAccessible::Value);
     QAccessibleTextUpdateEvent event(field, 0, QString(), now);
     QAccessible::updateAccessibility(&event);
-    QAccessibleValueChangeEvent value(field, now);
-    QAccessible::updateAccessibility(&value);
 }

@@ -4,6 +4,8 @@
 #include "controls/datetimepicker.h"
 #include "wizarddefinition.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QLabel>
 #include <QWidget>
 
@@ -112,6 +114,14 @@ void AccessibleNames::apply(const QHash<QString, QWidget *> &controls, const QHa
             picker->setLabel(label);
         else
             label->setBuddy(field);
+        // A reader that reads a labelled list by its label finds the chosen
+        // entry as the entry selected in the list.
+        if (auto *list = qobject_cast<QComboBox *>(field)) {
+            QObject::connect(list, &QComboBox::currentIndexChanged, list, [list](int index) {
+                list->view()->selectionModel()->setCurrentIndex(list->model()->index(index, 0),
+                                                                QItemSelectionModel::ClearAndSelect);
+            });
+        }
     }
 }
 

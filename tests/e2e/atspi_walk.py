@@ -275,7 +275,7 @@ def walk(executable):
 
         # The date with keys: focus the picker, Space ticks its value.
         focus(date_picker)
-        boxes = [a for a in descendants(date_picker) if a.getRole() == pyatspi.ROLE_CHECK_BOX]
+        boxes = [find(pyatspi.ROLE_CHECK_BOX, "Date set")]
         key(0x20)  # space
         wait_for("the date given", lambda: fresh() and boxes[0].getState().contains(pyatspi.STATE_CHECKED))
 
