@@ -2,9 +2,9 @@
 
 #include "controls/accessibletree.h"
 #include "controls/datetimepicker.h"
+#include "controls/droplistaccessible.h"
 #include "wizarddefinition.h"
 
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QWidget>
@@ -114,14 +114,8 @@ void AccessibleNames::apply(const QHash<QString, QWidget *> &controls, const QHa
             picker->setLabel(label);
         else
             label->setBuddy(field);
-        // A reader that reads a labelled list by its label finds the chosen
-        // entry as the entry selected in the list.
-        if (auto *list = qobject_cast<QComboBox *>(field)) {
-            QObject::connect(list, &QComboBox::currentIndexChanged, list, [list](int index) {
-                list->view()->selectionModel()->setCurrentIndex(list->model()->index(index, 0),
-                                                                QItemSelectionModel::ClearAndSelect);
-            });
-        }
+        if (auto *list = qobject_cast<QComboBox *>(field))
+            DropListAccessible::use(list);
     }
 }
 

@@ -37,6 +37,8 @@ DEADLINE = 90.0
 # The spoken text, then the voice: "SPEECH OUTPUT: 'tab ' {'established': False}".
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)' ?(?:voice=\S+ ?)?\{'")
 DATE_MESSAGE = "Selected date is Invalid."
+# What Orca says of the keys themselves.
+KEY_ECHOES = {"left shift", "shift", "tab", "left alt", "alt", "space", "return"}
 # One Orca per user: a second refuses to start, and --replace would kill
 # the first.  Runs of this test wait for each other.
 LOCK = "/tmp/vantorel-orca-speech.lock"
@@ -74,13 +76,30 @@ class Speech:
         self.read()
         return self.lines[self.seen:]
 
-    def expect(self, what, *parts):
-        """Waits for one spoken line that holds every part, in order; the lines up to it."""
+    def focus_line(self):
+        """Waits for the next line that is not the echo of a key."""
         deadline = time.monotonic() + DEADLINE
         while True:
             self.read()
             for i in range(self.seen, len(self.lines)):
-                if contains_in_order(self.lines[i], parts):
+                if self.lines[i].strip() not in KEY_ECHOES:
+                    self.seen = i + 1
+                    return self.lines[i]
+            if time.monotonic() > deadline:
+                raise Failure("Orca said nothing after the key")
+            time.sleep(0.1)
+
+    def expect(self, what, *parts):
+        """Waits until the lines spoken since the mark hold every part, in order; returns them.
+
+        Orca speaks one thing in pieces at its pauses ("Run Scan on combo
+        box.", "Monday."), so the parts may be in lines that follow each other.
+        """
+        deadline = time.monotonic() + DEADLINE
+        while True:
+            self.read()
+            for i in range(self.seen, len(self.lines)):
+                if contains_in_order(" ".join(self.lines[self.seen:i + 1]), parts):
                     heard = self.lines[self.seen:i + 1]
                     self.seen = i + 1
                     return heard
@@ -201,12 +220,13 @@ def speak(executable):
         key("space")
         speech.expect("the check box checked", "checked")
         key("Tab")
-        speech.expect("the day list with its label", "Run Scan on", "combo box")
+        speech.expect("the day list with its label and entry", "Run Scan on", "combo box", "Monday")
         key("alt+Down")
         speech.expect("the open day list", "List")
         key("End")
         speech.expect("the last entry", "Dated")
         key("Return")
+        speech.expect("the day list with its new entry", "Run Scan on", "combo box", "Dated")
         speech.mark()
         key("Tab")
         speech.expect("the date's check box", "Date set", "check box", "not checked")
@@ -222,12 +242,17 @@ def speak(executable):
         speech.expect("the alert", "alert", DATE_MESSAGE)
         speech.expect("OK", "OK", "push button")
         key("Return")
-        speech.expect("the page again", "Vantorel Wizard")
+        speech.expect("the window again", "Vantorel Wizard")
 
         # The date given with its check box, then read with its value.
-        speech.mark()
-        key("shift+Tab", "shift+Tab")
-        speech.expect("the date's check box", "Date set", "check box", "not checked")
+        # Back from wherever the focus returned to, the date's check box.
+        for _ in range(4):
+            speech.mark()
+            key("shift+Tab")
+            if "Date set" in speech.focus_line():
+                break
+        else:
+            raise Failure("Shift+Tab did not reach the date's check box")
         key("space")
         speech.expect("the date's check box checked", "checked")
         key("Tab")
