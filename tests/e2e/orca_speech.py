@@ -76,18 +76,23 @@ class Speech:
         self.read()
         return self.lines[self.seen:]
 
-    def focus_line(self):
-        """Waits for the next line that is not the echo of a key."""
+    def settle(self, quiet=3.0):
+        """Waits until Orca has said something and then nothing for `quiet` seconds.
+
+        Returns the last line since the mark that is not the echo of a key.
+        """
         deadline = time.monotonic() + DEADLINE
-        while True:
+        count, since = len(self.lines), time.monotonic()
+        while time.monotonic() < deadline:
             self.read()
-            for i in range(self.seen, len(self.lines)):
-                if self.lines[i].strip() not in KEY_ECHOES:
-                    self.seen = i + 1
-                    return self.lines[i]
-            if time.monotonic() > deadline:
-                raise Failure("Orca said nothing after the key")
+            if len(self.lines) != count:
+                count, since = len(self.lines), time.monotonic()
+            spoken = [line for line in self.lines[self.seen:] if line.strip() not in KEY_ECHOES]
+            if spoken and time.monotonic() - since > quiet:
+                self.seen = len(self.lines)
+                return spoken[-1]
             time.sleep(0.1)
+        raise Failure("Orca did not fall quiet; it said %r" % self.lines[self.seen:])
 
     def expect(self, what, *parts):
         """Waits until the lines spoken since the mark hold every part, in order; returns them.
@@ -241,15 +246,17 @@ def speak(executable):
         key("alt+n")
         speech.expect("the alert", "alert", DATE_MESSAGE)
         speech.expect("OK", "OK", "push button")
+        speech.mark()
         key("Return")
         speech.expect("the window again", "Vantorel Wizard")
+        speech.settle()
 
         # The date given with its check box, then read with its value.
         # Back from wherever the focus returned to, the date's check box.
         for _ in range(4):
             speech.mark()
             key("shift+Tab")
-            if "Date set" in speech.focus_line():
+            if "Date set" in speech.settle():
                 break
         else:
             raise Failure("Shift+Tab did not reach the date's check box")
