@@ -31,6 +31,7 @@ constexpr Name Names[] = {
     {"chkDisableSplashScreen", "Disable Splash Screen"},
     {"chkVeiwNews", "View News at startup"},
     {"chkAutomaticScanYesOrNo", "Enable auto scan"},
+    {"cmbDays", "Run Scan on"},
     // The Tab stops of the banner band and the strip.
     {"WebBrowser1", "Vantorel banner"},
     {"Picture2", "Vantorel banner"},
@@ -38,8 +39,7 @@ constexpr Name Names[] = {
 };
 
 // The labels that name the schedule row's fields for screen readers, which
-// read a field with the label that a sighted user sees beside it.  (The day
-// list is read by its chosen entry, so its name cannot carry the label.)
+// read a field with the label that a sighted user sees beside it.
 struct FieldLabel
 {
     const char *label;

@@ -247,8 +247,8 @@ def walk(executable):
 
         # "Dated" from the day list, as a reader's user chooses it: open the
         # list with its action, End to the last entry, Enter to choose it.
-        # (The list reads as its current entry.)
-        days = find(pyatspi.ROLE_COMBO_BOX, "Monday")
+        # (The list is named by its label and reads its entry as its text.)
+        days = find(pyatspi.ROLE_COMBO_BOX, "Run Scan on")
         do(days, "press")
         wait_for("the day list open", lambda: fresh() and any(
             a.getRole() == pyatspi.ROLE_LIST and a.getState().contains(pyatspi.STATE_SHOWING)
