@@ -1,5 +1,7 @@
 #include "droplistaccessible.h"
 
+#include "readonlytext.h"
+
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -9,7 +11,7 @@ namespace {
 
 const char *const Property = "accessibleDropList";
 
-class DropListInterface : public QAccessibleWidget, public QAccessibleTextInterface
+class DropListInterface : public QAccessibleWidget, public ReadOnlyText
 {
 public:
     explicit DropListInterface(QComboBox *list)
@@ -63,31 +65,11 @@ public:
     void *interface_cast(QAccessible::InterfaceType type) override
     {
         if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface *>(this);
+            return static_cast<QAccessibleTextInterface *>(static_cast<ReadOnlyText *>(this));
         return QAccessibleWidget::interface_cast(type);
     }
 
-    // The chosen entry as read-only text.
-    void selection(int, int *startOffset, int *endOffset) const override { *startOffset = *endOffset = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QString text(int startOffset, int endOffset) const override
-    {
-        return list()->currentText().mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return int(list()->currentText().size()); }
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint &) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int *startOffset, int *endOffset) const override
-    {
-        *startOffset = *endOffset = offset;
-        return {};
-    }
+    QString readText() const override { return list()->currentText(); }
 };
 
 QAccessibleInterface *dropListFactory(const QString &className, QObject *object)

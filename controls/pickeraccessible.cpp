@@ -2,6 +2,7 @@
 
 #include "datetimepicker.h"
 #include "pickerfield.h"
+#include "readonlytext.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -10,7 +11,7 @@
 
 namespace {
 
-class PickerFieldAccessible : public QAccessibleWidget, public QAccessibleTextInterface
+class PickerFieldAccessible : public QAccessibleWidget, public ReadOnlyText
 {
 public:
     explicit PickerFieldAccessible(PickerField *field)
@@ -57,31 +58,11 @@ public:
     void *interface_cast(QAccessible::InterfaceType type) override
     {
         if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface *>(this);
+            return static_cast<QAccessibleTextInterface *>(static_cast<ReadOnlyText *>(this));
         return QAccessibleWidget::interface_cast(type);
     }
 
-    // The text a reader reads, which is not edited through it.
-    void selection(int, int *startOffset, int *endOffset) const override { *startOffset = *endOffset = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QString text(int startOffset, int endOffset) const override
-    {
-        return spoken().mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return int(spoken().size()); }
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint &) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int *startOffset, int *endOffset) const override
-    {
-        *startOffset = *endOffset = offset;
-        return {};
-    }
+    QString readText() const override { return spoken(); }
 };
 
 QAccessibleInterface *pickerFieldFactory(const QString &className, QObject *object)

@@ -218,29 +218,24 @@ def speak(executable):
             if any("Welcome to the Vantorel Wizard" in line for line in heard):
                 raise Failure("the hidden welcome text was read on %r: %r" % (title, heard))
 
-        # The schedule row, each field with its label.
+        # The schedule row, each field with its label: a key, then what Orca
+        # says of where it has put the focus.
+        row = [
+            ("Tab", "the check box", ("Enable auto scan", "check box", "not checked")),
+            ("space", "the check box checked", ("checked",)),
+            ("Tab", "the day list with its label and entry", ("Run Scan on", "combo box", "Monday")),
+            ("alt+Down", "the open day list", ("List",)),
+            ("End", "the last entry", ("Dated",)),
+            ("Return", "the day list with its new entry", ("Run Scan on", "combo box", "Dated")),
+            ("Tab", "the date's check box", ("Date set", "check box", "not checked")),
+            ("Tab", "the empty date with its label", ("dated", "not set", "spin button")),
+            ("Tab", "the time's check box", ("Time set", "check box", "checked")),
+            ("Tab", "the time with its label and value", ("at", "12:00:00", "spin button")),
+        ]
         speech.mark()
-        key("Tab")
-        speech.expect("the check box", "Enable auto scan", "check box", "not checked")
-        key("space")
-        speech.expect("the check box checked", "checked")
-        key("Tab")
-        speech.expect("the day list with its label and entry", "Run Scan on", "combo box", "Monday")
-        key("alt+Down")
-        speech.expect("the open day list", "List")
-        key("End")
-        speech.expect("the last entry", "Dated")
-        key("Return")
-        speech.expect("the day list with its new entry", "Run Scan on", "combo box", "Dated")
-        speech.mark()
-        key("Tab")
-        speech.expect("the date's check box", "Date set", "check box", "not checked")
-        key("Tab")
-        speech.expect("the empty date with its label", "dated", "not set", "spin button")
-        key("Tab")
-        speech.expect("the time's check box", "Time set", "check box", "checked")
-        key("Tab")
-        speech.expect("the time with its label and value", "at", "12:00:00", "spin button")
+        for name, what, parts in row:
+            key(name)
+            speech.expect(what, *parts)
 
         # Next with no date: the alert, then back to the page.
         key("alt+n")
