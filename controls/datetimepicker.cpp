@@ -63,6 +63,8 @@ DateTimePicker::DateTimePicker(Mode mode, QWidget *parent)
         m_drop->setFixedWidth(13);
         layout->addWidget(m_drop);
         connect(m_drop, &QToolButton::clicked, this, &DateTimePicker::dropDownCalendar);
+        m_drop->setAccessibleName(tr("Calendar"));
+        m_field->setHasDropDown(true);
         connect(m_field, &PickerField::dropDownAsked, this, &DateTimePicker::dropDownCalendar);
     }
 

@@ -219,8 +219,8 @@ void PickerField::keyPressEvent(QKeyEvent *event)
         return;
     }
     const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if ((key == Qt::Key_F4 && modifiers == Qt::NoModifier) ||
-        (key == Qt::Key_Down && modifiers == Qt::AltModifier)) {
+    if (m_hasDropDown && ((key == Qt::Key_F4 && modifiers == Qt::NoModifier) ||
+                          (key == Qt::Key_Down && modifiers == Qt::AltModifier))) {
         Q_EMIT dropDownAsked();
         return;
     }
