@@ -453,6 +453,28 @@ private Q_SLOTS:
         QVERIFY(!mark->shows());
     }
 
+    void bandAndPageStopsShowTheMark()
+    {
+        activate();
+        auto *mark = f->wizard->findChild<FocusMark *>();
+        // The first focus is on the strip; no key yet, no mark.
+        QCOMPARE(QApplication::focusWidget(), f->control("Picture1"));
+        QVERIFY(!mark->shows());
+        QTest::keyClick(focus(), Qt::Key_Tab);
+        QVERIFY(mark->shows());
+        QCOMPARE(mark->marked(), f->control("Picture2"));
+        // Only what shows of the banner: the strip in front of it is not framed.
+        QVERIFY(!mark->geometry().intersects(f->control("Picture1")->geometry()));
+        QVERIFY(f->wizard->rect().contains(mark->geometry()));
+        QTest::keyClick(focus(), Qt::Key_Backtab);
+        QCOMPARE(mark->marked(), f->control("Picture1"));
+        QVERIFY(f->wizard->rect().contains(mark->geometry()));
+        QTest::keyClick(focus(), Qt::Key_Return);
+        QCOMPARE(mark->marked(), f->control("PicIESheilds"));
+        QVERIFY(mark->shows());
+        QCOMPARE(mark->geometry(), f->control("PicIESheilds")->geometry());
+    }
+
     void altUnderlinesTheAccessLetters()
     {
         activate();
