@@ -68,7 +68,11 @@ private Q_SLOTS:
     void eachButtonOnce()
     {
         for (int step = 0; step <= 6; ++step) {
-            QCOMPARE(buttons(window()), (QStringList{"Back", "Cancel", "Next"}));
+            // The schedule page adds the date picker's calendar button, which
+            // F4 and Alt+Down press from the field.
+            const QStringList expected = step == 6 ? QStringList{"Back", "Calendar", "Cancel", "Next"}
+                                                   : QStringList{"Back", "Cancel", "Next"};
+            QCOMPARE(buttons(window()), expected);
             f->next();
         }
     }
