@@ -26,6 +26,8 @@ import sys
 import tempfile
 import time
 
+# The walk's helpers, without writing compiled copies into the source tree.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from atspi_walk import Failure, Session, program_folder  # noqa: E402
 
