@@ -1,6 +1,7 @@
 #include "accessibletree.h"
 
 #include <QAccessibleWidget>
+#include <QLabel>
 #include <QWidget>
 
 #include <algorithm>
@@ -13,6 +14,28 @@ const char *const LeftOutProperty = "accessibleLeftOut";
 // Children whose tops lie closer than this stand on one line, as a check
 // box and the label beside it do.
 constexpr int LineTolerance = 8; // pixels
+
+// Where a widget draws, in its parent: a label its text or its picture, any
+// other widget its whole rectangle.  A label may reach past the page that
+// covers it while its text stays under the page.
+QRect drawnRect(const QWidget *w)
+{
+    const auto *label = qobject_cast<const QLabel *>(w);
+    if (!label)
+        return w->geometry();
+    QRect drawn;
+    if (!label->text().isEmpty()) {
+        int flags = int(label->alignment());
+        if (label->wordWrap())
+            flags |= Qt::TextWordWrap;
+        drawn = label->fontMetrics().boundingRect(label->contentsRect(), flags, label->text());
+    } else if (const QPixmap picture = label->pixmap(); !picture.isNull()) {
+        drawn = QRect(label->contentsRect().topLeft(), picture.deviceIndependentSize().toSize());
+    } else {
+        return w->geometry();
+    }
+    return drawn.translated(w->pos()) & w->geometry();
+}
 
 class VisualOrderContainer : public QAccessibleWidget
 {
@@ -55,7 +78,7 @@ private:
         const auto covered = [&](const QWidget *w) {
             return w->property(RoleProperty).toInt() != QAccessible::Pane &&
                    std::any_of(pages.begin(), pages.end(),
-                               [&](const QRect &page) { return page.contains(w->geometry() & inside); });
+                               [&](const QRect &page) { return page.contains(drawnRect(w) & inside); });
         };
 
         std::vector<QWidget *> list;

@@ -1,6 +1,7 @@
 #include "buttonface.h"
 
 #include "classicinput.h"
+#include "focusmark.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -27,6 +28,14 @@ public:
         if (t == QAccessible::Accelerator)
             return face()->accessKey().toString(QKeySequence::NativeText);
         return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (!face()->isAvailable())
+            s.disabled = true;
+        return s;
     }
 
     QStringList actionNames() const override
@@ -85,6 +94,19 @@ ButtonFace::ButtonFace(const QString &name, const QKeySequence &accessKey, QWidg
     }
 }
 
+void ButtonFace::setAvailable(bool available)
+{
+    if (available == m_available)
+        return;
+    m_available = available;
+    if (QAccessible::isActive()) {
+        QAccessible::State changed;
+        changed.disabled = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
 void ButtonFace::press()
 {
     Q_EMIT pressed();
@@ -112,24 +134,31 @@ void ButtonFace::keyPressEvent(QKeyEvent *event)
     }
 }
 
+void ButtonFace::setAccessLetter(const QRect &letter, std::function<QColor()> textColour)
+{
+    m_letter = letter;
+    m_textColour = std::move(textColour);
+}
+
+void ButtonFace::setAccessKeyUnderlined(bool underlined)
+{
+    if (underlined == m_underlined)
+        return;
+    m_underlined = underlined;
+    update();
+}
+
 void ButtonFace::paintEvent(QPaintEvent *)
 {
-    if (!showsFocusMark())
+    const bool underline = m_underlined && !m_letter.isEmpty() && m_textColour;
+    if (!showsFocusMark() && !underline)
         return;
-    // The dotted rectangle of classic buttons, inside the picture's bar; its
-    // dots alternate dark and light so that it shows on either picture.
     QPainter painter(this);
-    const QRect mark = rect().adjusted(4, 3, -5, -4);
-    int i = 0;
-    const auto dot = [&](int x, int y) { painter.fillRect(x, y, 1, 1, (i++ % 2) ? Qt::white : Qt::black); };
-    for (int x = mark.left(); x < mark.right(); ++x)
-        dot(x, mark.top());
-    for (int y = mark.top(); y < mark.bottom(); ++y)
-        dot(mark.right(), y);
-    for (int x = mark.right(); x > mark.left(); --x)
-        dot(x, mark.bottom());
-    for (int y = mark.bottom(); y > mark.top(); --y)
-        dot(mark.left(), y);
+    // The dotted rectangle of classic buttons, inside the picture's bar.
+    if (showsFocusMark())
+        FocusMark::drawDotted(painter, rect().adjusted(4, 3, -5, -4));
+    if (underline)
+        painter.fillRect(m_letter.left(), m_letter.bottom() + 2, m_letter.width(), 1, m_textColour());
 }
 
 void ButtonFace::focusInEvent(QFocusEvent *event)

@@ -1,11 +1,13 @@
 #include "datetimepicker.h"
 
+#include "pickeraccessible.h"
 #include "pickerfield.h"
 #include "textstyles.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -13,9 +15,21 @@
 
 const PickerValue DateTimePicker::StartValue{QDate(2002, 5, 16), QTime(0, 0)};
 
+namespace {
+
+// Screen readers must meet the field through its own interface from its
+// creation on.
+QCheckBox *newCheckBox(QWidget *parent)
+{
+    PickerAccessible::install();
+    return new QCheckBox(parent);
+}
+
+} // namespace
+
 DateTimePicker::DateTimePicker(Mode mode, QWidget *parent)
     : QWidget(parent)
-    , m_check(new QCheckBox(this))
+    , m_check(newCheckBox(this))
     , m_field(new PickerField(mode == Mode::Date ? PickerField::Format::Date : PickerField::Format::Time,
                               StartValue, this))
     , m_drop(mode == Mode::Date ? new QToolButton(this) : nullptr)
@@ -23,7 +37,9 @@ DateTimePicker::DateTimePicker(Mode mode, QWidget *parent)
     m_check->setObjectName(QStringLiteral("check"));
     m_field->setObjectName(QStringLiteral("field"));
     m_check->setChecked(true);
-    m_check->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches the box, a click does not focus it.
+    m_check->setFocusPolicy(Qt::TabFocus);
+    m_check->setAccessibleName(mode == Mode::Date ? tr("Date set") : tr("Time set"));
     setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(m_field);
     setAttribute(Qt::WA_StyledBackground, false);
@@ -47,10 +63,22 @@ DateTimePicker::DateTimePicker(Mode mode, QWidget *parent)
         m_drop->setFixedWidth(13);
         layout->addWidget(m_drop);
         connect(m_drop, &QToolButton::clicked, this, &DateTimePicker::dropDownCalendar);
+        m_drop->setAccessibleName(tr("Calendar"));
+        m_field->setHasDropDown(true);
+        connect(m_field, &PickerField::dropDownAsked, this, &DateTimePicker::dropDownCalendar);
     }
 
     connect(m_check, &QCheckBox::toggled, this, &DateTimePicker::showChecked);
     connect(m_field, &PickerField::spacePressed, m_check, &QCheckBox::toggle);
+    connect(m_check, &QCheckBox::toggled, this, [this] { PickerAccessible::valueChanged(m_field); });
+    connect(m_field, &PickerField::valueChanged, this, [this] { PickerAccessible::valueChanged(m_field); });
+}
+
+void DateTimePicker::setLabel(QLabel *label)
+{
+    m_label = label;
+    // The label's side of the pair: it labels the field.
+    label->setBuddy(m_field);
 }
 
 std::optional<PickerValue> DateTimePicker::Value() const

@@ -218,6 +218,12 @@ void PickerField::keyPressEvent(QKeyEvent *event)
         Q_EMIT spacePressed();
         return;
     }
+    const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (m_hasDropDown && ((key == Qt::Key_F4 && modifiers == Qt::NoModifier) ||
+                          (key == Qt::Key_Down && modifiers == Qt::AltModifier))) {
+        Q_EMIT dropDownAsked();
+        return;
+    }
     if (key == Qt::Key_Left || key == Qt::Key_Right) {
         m_typed.clear();
         moveField(key == Qt::Key_Left ? -1 : +1);

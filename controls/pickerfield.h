@@ -38,6 +38,9 @@ public:
     void setValue(const PickerValue &value);
 
     static QString textOf(Format format, const PickerValue &value);
+
+    // With a drop-down, F4 and Alt+Down ask for it instead of stepping.
+    void setHasDropDown(bool hasDropDown) { m_hasDropDown = hasDropDown; }
     Field currentField() const;
 
     void stepBy(int steps) override;
@@ -45,6 +48,8 @@ public:
 Q_SIGNALS:
     void valueChanged(const PickerValue &value);
     void spacePressed();
+    // F4 or Alt+Down: the picker's drop-down, where it has one.
+    void dropDownAsked();
 
 protected:
     StepEnabled stepEnabled() const override;
@@ -72,4 +77,5 @@ private:
     const Format m_format;
     PickerValue m_value;
     QString m_typed; // digits typed into the current field so far
+    bool m_hasDropDown = false;
 };

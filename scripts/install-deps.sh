@@ -37,6 +37,9 @@ if [ "$mode" = test ]; then
     # The screen-reader walk: a session bus, the AT-SPI registry and a
     # real AT-SPI client for Debian's python3.
     packages+=(dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0)
+    # What Debian's screen reader speaks: Orca, and speech-dispatcher with
+    # its espeak-ng module, which plays to ALSA's null device.
+    packages+=(orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins procps)
 fi
 
 missing=()

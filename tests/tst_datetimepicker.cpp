@@ -306,6 +306,11 @@ private Q_SLOTS:
     {
         make(DateTimePicker::Mode::Time);
         QVERIFY(!picker->dropDownButton());
+        // Without a calendar, F4 opens nothing and Alt+Down still steps the field.
+        QTest::keyClick(picker->field(), Qt::Key_F4);
+        QCOMPARE(picker->Value(), std::optional(DateTimePicker::StartValue));
+        QTest::keyClick(picker->field(), Qt::Key_Down, Qt::AltModifier);
+        QVERIFY(picker->Value()->time != DateTimePicker::StartValue.time);
     }
 };
 

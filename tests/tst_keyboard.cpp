@@ -6,6 +6,8 @@
 
 #include "controls/buttonface.h"
 #include "controls/datetimepicker.h"
+#include "controls/focusmark.h"
+#include "controls/pickerfield.h"
 #include "msgbox/frmmessageboxokonly.h"
 #include "msgbox/messageboxokonly.h"
 
@@ -303,11 +305,68 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), f->control("PicWindowsMessagingSheild"));
         QTest::keyClick(focus(), Qt::Key_B, Qt::AltModifier);
         QCOMPARE(QApplication::focusWidget(), f->control("PicIESheilds"));
-        // Space on Next moves on and leaves the focus on Next.
+        // Space on Next moves on, and the new page takes the focus, so that
+        // a screen reader reads its title.
         f->control("cmdNext")->setFocus(Qt::TabFocusReason);
         QTest::keyClick(focus(), Qt::Key_Space);
         QCOMPARE(f->wizard->CurrentStep(), 2);
-        QCOMPARE(QApplication::focusWidget(), f->control("cmdNext"));
+        QCOMPARE(QApplication::focusWidget(), f->control("PicWindowsMessagingSheild"));
+        // From the page, Enter still runs Next.
+        QTest::keyClick(focus(), Qt::Key_Return);
+        QCOMPARE(f->wizard->CurrentStep(), 3);
+    }
+
+    void keysOpenTheCalendar_data()
+    {
+        QTest::addColumn<Key>("open");
+        QTest::addColumn<int>("close");
+        QTest::addColumn<QDate>("after");
+        const QDate start = DateTimePicker::StartValue.date;
+        QTest::newRow("F4, Enter picks") << Key{Qt::Key_F4, {}} << int(Qt::Key_Return) << start.addDays(1);
+        QTest::newRow("Alt+Down, Enter picks")
+            << Key{Qt::Key_Down, Qt::AltModifier} << int(Qt::Key_Return) << start.addDays(1);
+        QTest::newRow("F4, Escape keeps") << Key{Qt::Key_F4, {}} << int(Qt::Key_Escape) << start;
+    }
+
+    void keysOpenTheCalendar()
+    {
+        QFETCH(Key, open);
+        QFETCH(int, close);
+        QFETCH(QDate, after);
+        datedWithoutDate();
+        activate();
+        auto *date = f->control<DateTimePicker>("dtpScheduleDate");
+        date->setValue(DateTimePicker::StartValue);
+        date->setFocus();
+        press(focus(), open);
+        QTRY_VERIFY(date->calendar());
+        QTRY_VERIFY(date->calendar()->isVisible());
+        // The month stays as it was: the key opened, it did not step.
+        QCOMPARE(date->Value()->date, DateTimePicker::StartValue.date);
+        QWidget *grid = QApplication::focusWidget();
+        QTest::keyClick(grid, Qt::Key_Right);
+        QTest::keyClick(grid, Qt::Key(close));
+        QTRY_VERIFY(!date->calendar() || !date->calendar()->isVisible());
+        QCOMPARE(date->Value()->date, after);
+        QCOMPARE(f->wizard->CurrentStep(), 6);
+    }
+
+    void pickerCheckBoxIsATabStop()
+    {
+        datedWithoutDate();
+        activate();
+        auto *date = f->control<DateTimePicker>("dtpScheduleDate");
+        f->control("cmbDays")->setFocus();
+        QTest::keyClick(focus(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), date->checkBox());
+        QTest::keyClick(focus(), Qt::Key_Space);
+        QVERIFY(date->Value());
+        QTest::keyClick(focus(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), date->field());
+        // A click on the box does not take the focus from the field.
+        QTest::mouseClick(date->checkBox(), Qt::LeftButton, {}, date->checkBox()->rect().center());
+        QVERIFY(!date->Value());
+        QCOMPARE(QApplication::focusWidget(), date->field());
     }
 
     void focusMarkOnlyAfterTheKeyboard()
@@ -315,12 +374,22 @@ private Q_SLOTS:
         activate();
         const auto faces = f->wizard->findChildren<ButtonFace *>();
         QCOMPARE(faces.size(), 3);
+        // Hiding the focused face moves the focus on, which the focus mark
+        // would follow: it is hidden too, and the focus put back.
+        auto *mark = f->wizard->findChild<FocusMark *>();
+        QVERIFY(mark);
         const auto withoutFaces = [&] {
+            QWidget *focused = QApplication::focusWidget();
             for (ButtonFace *face : faces)
                 face->hide();
+            const bool marked = mark->isVisible();
+            mark->hide();
             const QImage image = f->wizard->grab().toImage();
             for (ButtonFace *face : faces)
                 face->show();
+            mark->setVisible(marked);
+            if (focused)
+                focused->setFocus();
             return image;
         };
 
@@ -355,6 +424,77 @@ private Q_SLOTS:
                     QFAIL(qPrintable(QStringLiteral("changed outside Next at %1, %2").arg(x).arg(y)));
             }
         }
+    }
+
+    void checkBoxMarkFramesItsLabel()
+    {
+        goTo(*f, 1);
+        activate();
+        auto *box = f->control<QCheckBox>("chkIEFavSheild");
+        auto *mark = f->wizard->findChild<FocusMark *>();
+        // A click focuses nothing that the mark shows.
+        QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+        QVERIFY(!mark->shows());
+        f->control("chkIETrackingCookieShiled")->setFocus();
+        QTest::keyClick(focus(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), box);
+        QVERIFY(mark->shows());
+        QCOMPARE(mark->marked(), box);
+        // Around the box and the whole of its explanation.
+        QCOMPARE(mark->parentWidget(), box->parentWidget());
+        QVERIFY(mark->geometry().contains(box->geometry()));
+        QVERIFY(mark->geometry().contains(f->control("Label38")->geometry() & box->parentWidget()->rect()));
+        // Its pixels show on the page.
+        const QImage image = box->parentWidget()->grab().toImage();
+        const QPoint corner = mark->geometry().topLeft();
+        QVERIFY(image.pixel(corner) != image.pixel(corner + QPoint(1, 0)));
+        // On to the page's end: the mark leaves the check boxes.
+        QTest::keyClick(focus(), Qt::Key_Tab);
+        QVERIFY(!mark->shows());
+    }
+
+    void bandAndPageStopsShowTheMark()
+    {
+        activate();
+        auto *mark = f->wizard->findChild<FocusMark *>();
+        // The first focus is on the strip; no key yet, no mark.
+        QCOMPARE(QApplication::focusWidget(), f->control("Picture1"));
+        QVERIFY(!mark->shows());
+        QTest::keyClick(focus(), Qt::Key_Tab);
+        QVERIFY(mark->shows());
+        QCOMPARE(mark->marked(), f->control("Picture2"));
+        // Only what shows of the banner: the strip in front of it is not framed.
+        QVERIFY(!mark->geometry().intersects(f->control("Picture1")->geometry()));
+        QVERIFY(f->wizard->rect().contains(mark->geometry()));
+        QTest::keyClick(focus(), Qt::Key_Backtab);
+        QCOMPARE(mark->marked(), f->control("Picture1"));
+        QVERIFY(f->wizard->rect().contains(mark->geometry()));
+        QTest::keyClick(focus(), Qt::Key_Return);
+        QCOMPARE(mark->marked(), f->control("PicIESheilds"));
+        QVERIFY(mark->shows());
+        QCOMPARE(mark->geometry(), f->control("PicIESheilds")->geometry());
+    }
+
+    void altUnderlinesTheAccessLetters()
+    {
+        activate();
+        const QImage plain = f->wizard->grab().toImage();
+        auto *next = f->control<ButtonFace>("cmdNext");
+        QTest::keyPress(focus(), Qt::Key_Alt, Qt::AltModifier);
+        QTRY_VERIFY(next->accessKeyUnderlined());
+        const QImage held = f->wizard->grab().toImage();
+        QVERIFY(held != plain);
+        // Each underline lies under its button's first letter, within its face.
+        for (const char *name : {"cmdBack", "cmdNext", "cmdCancel"}) {
+            auto *face = f->control<ButtonFace>(name);
+            QVERIFY2(!face->accessLetter().isEmpty(), name);
+            QVERIFY2(face->rect().contains(face->accessLetter()), name);
+        }
+        QVERIFY(f->control<ButtonFace>("cmdBack")->accessLetter().left() >
+                f->control("lblback")->geometry().left() - f->control("cmdBack")->x() + 8);
+        QTest::keyRelease(focus(), Qt::Key_Alt, Qt::NoModifier);
+        QTRY_VERIFY(!next->accessKeyUnderlined());
+        QCOMPARE(f->wizard->grab().toImage(), plain);
     }
 };
 

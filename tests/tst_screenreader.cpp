@@ -4,11 +4,14 @@
 #include "wizardfixture.h"
 
 #include "controls/buttonface.h"
+#include "controls/datetimepicker.h"
+#include "controls/pickerfield.h"
 #include "msgbox/frmmessageboxokonly.h"
 #include "msgbox/messageboxokonly.h"
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QComboBox>
 
 namespace {
 
@@ -26,6 +29,15 @@ QList<QAccessibleInterface *> tree(QAccessibleInterface *root)
         all << child << tree(child);
     }
     return all;
+}
+
+// The interfaces that `face` names as its labels.
+QStringList labelsOf(QAccessibleInterface *face)
+{
+    QStringList names;
+    for (const auto &relation : face->relations(QAccessible::Label))
+        names << relation.first->text(QAccessible::Name);
+    return names;
 }
 
 QStringList buttons(QAccessibleInterface *root)
@@ -56,7 +68,11 @@ private Q_SLOTS:
     void eachButtonOnce()
     {
         for (int step = 0; step <= 6; ++step) {
-            QCOMPARE(buttons(window()), (QStringList{"Back", "Cancel", "Next"}));
+            // The schedule page adds the date picker's calendar button, which
+            // F4 and Alt+Down press from the field.
+            const QStringList expected = step == 6 ? QStringList{"Back", "Calendar", "Cancel", "Next"}
+                                                   : QStringList{"Back", "Cancel", "Next"};
+            QCOMPARE(buttons(window()), expected);
             f->next();
         }
     }
@@ -157,6 +173,107 @@ private Q_SLOTS:
         QAccessibleInterface *ok = QAccessible::queryAccessibleInterface(box->cmdOK);
         ok->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QTRY_VERIFY(!holder.box());
+    }
+
+    void nothingUnderAPageIsRead()
+    {
+        // Every welcome text, the last line too, which reaches past the
+        // page's right edge by a pixel while its text stays under the page.
+        const QStringList welcome{"Label1", "Label2", "Label3", "Label4", "Label5", "Label6(0)"};
+        for (int step = 1; step <= 7; ++step) {
+            f->next();
+            for (QAccessibleInterface *face : tree(window())) {
+                if (face->object())
+                    QVERIFY2(!welcome.contains(face->object()->objectName()),
+                             qPrintable(face->object()->objectName() + QStringLiteral(" read on step ") +
+                                        QString::number(step)));
+            }
+        }
+    }
+
+    void pageTitleIsThePagesLabel()
+    {
+        // The title names the page and labels it, so a reader does not read
+        // it once more among the page's texts.
+        f->next();
+        QAccessibleInterface *title = find("Label7");
+        QCOMPARE(title->text(QAccessible::Name), QStringLiteral("Internet Explorer Shields"));
+        const auto labelled = title->relations(QAccessible::Labelled);
+        QCOMPARE(labelled.size(), 1);
+        QCOMPARE(labelled.first().first->object(), f->control("PicIESheilds"));
+        QCOMPARE(labelled.first().first->text(QAccessible::Name), title->text(QAccessible::Name));
+    }
+
+    void backUnavailableWhereItDoesNothing()
+    {
+        const auto available = [this] { return !find("cmdBack")->state().disabled; };
+        QVERIFY(!available());
+        f->next();
+        QVERIFY(!available());
+        f->next();
+        QVERIFY(available());
+        f->back();
+        QVERIFY(!available());
+        // The face still takes the focus for keyboard users.
+        QVERIFY(f->control("cmdBack")->focusPolicy() & Qt::TabFocus);
+    }
+
+    void bandStopsHaveNames()
+    {
+        for (const char *name : {"Picture1", "Picture2", "WebBrowser1"})
+            QVERIFY2(!find(name)->text(QAccessible::Name).isEmpty(), name);
+        // On the welcome page the window describes itself with the welcome text.
+        QVERIFY(window()->text(QAccessible::Description).startsWith("Welcome to the Vantorel Wizard."));
+        f->next();
+        QVERIFY(window()->text(QAccessible::Description).isEmpty());
+    }
+
+    void scheduleFieldsWithTheirLabels()
+    {
+        for (int i = 0; i < 6; ++i)
+            f->next();
+        QAccessibleInterface *days = find("cmbDays");
+        QCOMPARE(labelsOf(days), QStringList{"Run Scan on"});
+        QCOMPARE(days->text(QAccessible::Value), QStringLiteral("Monday"));
+        QVERIFY(days->textInterface());
+        QCOMPARE(days->textInterface()->text(0, days->textInterface()->characterCount()),
+                 QStringLiteral("Monday"));
+
+        auto *date = f->control<DateTimePicker>("dtpScheduleDate");
+        auto *time = f->control<DateTimePicker>("dtpScheduleTime");
+        f->control<QComboBox>("cmbDays")->setCurrentIndex(8);
+        QAccessibleInterface *dateField = QAccessible::queryAccessibleInterface(date->field());
+        QAccessibleInterface *timeField = QAccessible::queryAccessibleInterface(time->field());
+        QCOMPARE(dateField->role(), QAccessible::SpinBox);
+        QCOMPARE(labelsOf(dateField), QStringList{"dated"});
+        QCOMPARE(labelsOf(timeField), QStringList{"at"});
+        QCOMPARE(dateField->text(QAccessible::Name), QStringLiteral("dated"));
+    }
+
+    void pickerReadsEmptyOrItsValue_data()
+    {
+        QTest::addColumn<bool>("given");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("empty") << false << "not set";
+        QTest::newRow("given") << true << "16/05/2002";
+    }
+
+    void pickerReadsEmptyOrItsValue()
+    {
+        QFETCH(bool, given);
+        QFETCH(QString, read);
+        DateTimePicker picker(DateTimePicker::Mode::Date);
+        picker.setValue(given ? std::optional(DateTimePicker::StartValue) : std::nullopt);
+        QAccessibleInterface *field = QAccessible::queryAccessibleInterface(picker.field());
+        QCOMPARE(field->text(QAccessible::Value), read);
+        QAccessibleTextInterface *text = field->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()), read);
+        // The check box that says so is named, reachable by Tab, and toggles.
+        QAccessibleInterface *box = QAccessible::queryAccessibleInterface(picker.checkBox());
+        QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Date set"));
+        QCOMPARE(bool(box->state().checked), given);
+        QVERIFY(picker.checkBox()->focusPolicy() & Qt::TabFocus);
     }
 };
 

@@ -1,8 +1,12 @@
 #include "accessiblenames.h"
 
 #include "controls/accessibletree.h"
+#include "controls/datetimepicker.h"
+#include "controls/droplistaccessible.h"
 #include "wizarddefinition.h"
 
+#include <QComboBox>
+#include <QLabel>
 #include <QWidget>
 
 namespace {
@@ -28,8 +32,23 @@ constexpr Name Names[] = {
     {"chkVeiwNews", "View News at startup"},
     {"chkAutomaticScanYesOrNo", "Enable auto scan"},
     {"cmbDays", "Run Scan on"},
-    {"dtpScheduleDate", "dated"},
-    {"dtpScheduleTime", "at"},
+    // The Tab stops of the banner band and the strip.
+    {"WebBrowser1", "Vantorel banner"},
+    {"Picture2", "Vantorel banner"},
+    {"Picture1", "Vantorel emblem"},
+};
+
+// The labels that name the schedule row's fields for screen readers, which
+// read a field with the label that a sighted user sees beside it.
+struct FieldLabel
+{
+    const char *label;
+    const char *field;
+};
+constexpr FieldLabel FieldLabels[] = {
+    {"lblRunErrorFixerOn(0)", "cmbDays"},
+    {"lblDate", "dtpScheduleDate"},
+    {"lblAt", "dtpScheduleTime"},
 };
 
 // The pictures and the label that draw Cancel, Back and Next.  Each button
@@ -62,7 +81,7 @@ QString captionOf(const char *control)
 
 } // namespace
 
-void AccessibleNames::apply(const QHash<QString, QWidget *> &controls)
+void AccessibleNames::apply(const QHash<QString, QWidget *> &controls, const QHash<QString, QWidget *> &all)
 {
     for (const Name &entry : Names) {
         if (QWidget *w = controls.value(QString::fromLatin1(entry.control)))
@@ -74,10 +93,39 @@ void AccessibleNames::apply(const QHash<QString, QWidget *> &controls)
     }
     for (const PanelTitle &page : PanelTitles) {
         if (QWidget *w = controls.value(QString::fromLatin1(page.panel))) {
-            w->setAccessibleName(fromHint(captionOf(page.title)));
+            const QString title = fromHint(captionOf(page.title));
+            w->setAccessibleName(title);
             AccessibleTree::readInVisualOrder(w, QAccessible::Pane);
         }
+        // The title is the page's label: read once, as the page's name, and
+        // not again among the page's other texts.  It is built after its page.
+        auto *label = qobject_cast<QLabel *>(controls.value(QString::fromLatin1(page.title)));
+        if (QWidget *w = all.value(QString::fromLatin1(page.panel)); label && w) {
+            label->setAccessibleName(fromHint(captionOf(page.title)));
+            label->setBuddy(w);
+        }
     }
+    for (const FieldLabel &pair : FieldLabels) {
+        auto *label = qobject_cast<QLabel *>(controls.value(QString::fromLatin1(pair.label)));
+        QWidget *field = controls.value(QString::fromLatin1(pair.field));
+        if (!label || !field)
+            continue;
+        if (auto *picker = qobject_cast<DateTimePicker *>(field))
+            picker->setLabel(label);
+        else
+            label->setBuddy(field);
+        if (auto *list = qobject_cast<QComboBox *>(field))
+            DropListAccessible::use(list);
+    }
+}
+
+QString AccessibleNames::welcomeText()
+{
+    // Top to bottom; each line but the last ends in a blank.
+    QString text;
+    for (const char *line : {"Label2", "Label3", "Label4", "Label5", "Label1"})
+        text += captionOf(line);
+    return text.simplified();
 }
 
 QString AccessibleNames::fromHint(const QString &hint)

@@ -12,7 +12,11 @@ class QWidget;
 // them.
 namespace AccessibleNames {
 
-void apply(const QHash<QString, QWidget *> &controls);
+// Names the controls just built; `all` holds every control built so far.
+void apply(const QHash<QString, QWidget *> &controls, const QHash<QString, QWidget *> &all);
+
+// The welcome page's text, as one paragraph in reading order.
+QString welcomeText();
 
 // The name of an icon whose hint line reads " Vantorel Settings ...".
 QString fromHint(const QString &hint);

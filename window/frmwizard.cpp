@@ -176,16 +176,27 @@ QWidget *createControl(const ControlDef &def, QWidget *parent, qreal pixelRatio)
 // Next and Escape Cancel from anywhere in the window, except inside an open
 // drop-down or calendar, which take those keys for themselves.
 const FrmWizard::NavigationButton FrmWizard::NavigationButtons[3] = {
-    {"cmdBack", "Back", "ImgRegNormal", &FrmWizard::lblback_Click, Qt::ALT | Qt::Key_B, {}},
+    {"cmdBack",
+     "Back",
+     "ImgRegNormal",
+     "lblback",
+     "ImgRegMouseMove",
+     &FrmWizard::lblback_Click,
+     Qt::ALT | Qt::Key_B,
+     {}},
     {"cmdNext",
      "Next",
      "ImgNextNormal",
+     "ImgNextNormal",
+     "ImgNextMoiuseMove",
      &FrmWizard::ImgNextMoiuseMove_Click,
      Qt::ALT | Qt::Key_N,
      {Qt::Key_Return, Qt::Key_Enter}},
     {"cmdCancel",
      "Cancel",
      "ImgCancelNormal",
+     "ImgCancelNormal",
+     "ImgCancelMouseMove",
      &FrmWizard::ImgCancelMouseMove_Click,
      Qt::ALT | Qt::Key_C,
      {Qt::Key_Escape}},
@@ -201,6 +212,7 @@ FrmWizard::FrmWizard(Host &host, SettingsStore &store, const RegionalFormats &fo
     , m_steps(*this, m_settings, host)
     , m_handOff(host)
     , m_bindings(bindings())
+    , m_focusMarks(*this)
     , Label6(control<QLabel>(QStringLiteral("Label6(0)")))
     , lblback(control<QLabel>(QStringLiteral("lblback")))
     , ImgCancelNormal(control<QLabel>(QStringLiteral("ImgCancelNormal")))
@@ -211,7 +223,14 @@ FrmWizard::FrmWizard(Host &host, SettingsStore &store, const RegionalFormats &fo
     , ImgRegMouseMove(control<QLabel>(QStringLiteral("ImgRegMouseMove")))
     , Picture2(control<PictureBox>(QStringLiteral("Picture2")))
     , WebBrowser1(control<BannerView>(QStringLiteral("WebBrowser1")))
+    , m_pageChange(*this, *control<ButtonFace>(QStringLiteral("cmdBack")), AccessibleNames::welcomeText())
+    , m_accessKeyCues(*this)
 {
+    for (const NavigationButton &button : NavigationButtons)
+        m_accessKeyCues.add(control<ButtonFace>(QString::fromLatin1(button.face)),
+                            control<QLabel>(QString::fromLatin1(button.text)),
+                            control(QString::fromLatin1(button.hover)), QColor(BackRestingColour),
+                            QColor(BackHoverColour));
     setObjectName(QStringLiteral("FrmWizard"));
     setWindowTitle(QStringLiteral("Vantorel Wizard"));
     Pictures::setProgramIconAfterFirstPaint(this);
@@ -308,6 +327,13 @@ void FrmWizard::buildControls(const QString &panel)
         QWidget *w = m_controls.value(QString::fromLatin1(name));
         if (!w)
             continue;
+        // A picker's check box, which says whether it holds a value, comes
+        // before its field.
+        if (auto *picker = qobject_cast<DateTimePicker *>(w)) {
+            if (previous)
+                QWidget::setTabOrder(previous, picker->checkBox());
+            previous = picker->checkBox();
+        }
         if (previous)
             QWidget::setTabOrder(previous, w);
         previous = w;
@@ -318,7 +344,8 @@ void FrmWizard::buildControls(const QString &panel)
     if (auto *back = qobject_cast<QLabel *>(built.value(QStringLiteral("lblback"))))
         TextStyles::centreCapitalsOnFace(*back, built.value(QStringLiteral("ImgRegNormal"))->geometry());
 
-    AccessibleNames::apply(built);
+    AccessibleNames::apply(built, m_controls);
+    m_focusMarks.apply(built);
     for (const IconHint &icon : IconHints) {
         for (const char *member : {"(0)", "(4)"}) {
             if (QWidget *w = built.value(QLatin1String(icon.array) + QLatin1String(member)))
@@ -461,17 +488,7 @@ void FrmWizard::SetPanelVisible(std::string_view panel, bool visible)
     QWidget *w = control(name);
     if (!w)
         return;
-    // The focus follows the page: from a control of the page being left to
-    // the new page itself, which screen readers announce by its title.  It
-    // stays where it is on a button (Space on Next goes on to the next page)
-    // and on a control of a page shown again.
-    QWidget *focus = focusWidget();
-    if (!visible && focus && w->isAncestorOf(focus))
-        focus->clearFocus();
-    w->setVisible(visible);
-    focus = focusWidget();
-    if (visible && !(focus && (w->isAncestorOf(focus) || qobject_cast<ButtonFace *>(focus))))
-        w->setFocus(Qt::OtherFocusReason);
+    m_pageChange.setPageVisible(*w, visible, m_steps.CurrentStep);
 }
 
 void FrmWizard::chkAutomaticScanYesOrNo_Click()

@@ -11,7 +11,10 @@
 // end, file test, regional formats) comes in through the constructor, so a
 // test can hand in fakes that record what they were asked.
 
+#include "accesskeycues.h"
 #include "controls/classicinput.h"
+#include "focusmarks.h"
+#include "pagechange.h"
 #include "wizard/handoff.h"
 #include "wizard/schedulepage.h"
 #include "wizard/stepmachine.h"
@@ -82,6 +85,8 @@ private:
         const char *face;
         const char *name;
         const char *picture; // the resting picture, whose place the face takes
+        const char *text;    // what carries the button's text
+        const char *hover;   // the hover picture
         MouseHandler click;
         QKeyCombination accessKey;
         Qt::Key windowKeys[2]; // pressing it wherever no control takes them
@@ -119,6 +124,7 @@ private:
     QSet<QString> m_builtPanels;
     const QHash<QString, Binding> m_bindings; // by control-array name
     ClassicInput::ClickTracker m_clicks;
+    FocusMarks m_focusMarks;
 
     // The controls that the handlers change, all on the window itself.
     QLabel *const Label6;
@@ -131,6 +137,9 @@ private:
     QLabel *const ImgRegMouseMove;
     PictureBox *const Picture2;
     BannerView *const WebBrowser1;
+
+    PageChange m_pageChange;
+    AccessKeyCues m_accessKeyCues;
 
     std::optional<SchedulePage> m_schedule;
 };

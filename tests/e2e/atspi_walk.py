@@ -247,8 +247,8 @@ def walk(executable):
 
         # "Dated" from the day list, as a reader's user chooses it: open the
         # list with its action, End to the last entry, Enter to choose it.
-        # (The list reads as its current entry.)
-        days = find(pyatspi.ROLE_COMBO_BOX, "Monday")
+        # (The list is named by its label and reads its entry as its text.)
+        days = find(pyatspi.ROLE_COMBO_BOX, "Run Scan on")
         do(days, "press")
         wait_for("the day list open", lambda: fresh() and any(
             a.getRole() == pyatspi.ROLE_LIST and a.getState().contains(pyatspi.STATE_SHOWING)
@@ -275,7 +275,7 @@ def walk(executable):
 
         # The date with keys: focus the picker, Space ticks its value.
         focus(date_picker)
-        boxes = [a for a in descendants(date_picker) if a.getRole() == pyatspi.ROLE_CHECK_BOX]
+        boxes = [find(pyatspi.ROLE_CHECK_BOX, "Date set")]
         key(0x20)  # space
         wait_for("the date given", lambda: fresh() and boxes[0].getState().contains(pyatspi.STATE_CHECKED))
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QAccessible>
+
+// The text interface of a control that screen readers read and never edit
+// through it: the whole of readText(), with no selection and the caret at
+// its start.
+class ReadOnlyText : public QAccessibleTextInterface
+{
+public:
+    virtual QString readText() const = 0;
+
+    void selection(int selectionIndex, int *startOffset, int *endOffset) const override;
+    int selectionCount() const override;
+    void addSelection(int startOffset, int endOffset) override;
+    void removeSelection(int selectionIndex) override;
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override;
+    int cursorPosition() const override;
+    void setCursorPosition(int position) override;
+    QString text(int startOffset, int endOffset) const override;
+    int characterCount() const override;
+    QRect characterRect(int offset) const override;
+    int offsetAtPoint(const QPoint &point) const override;
+    void scrollToSubstring(int startIndex, int endIndex) override;
+    QString attributes(int offset, int *startOffset, int *endOffset) const override;
+};
