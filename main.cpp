@@ -24,7 +24,9 @@ int main(int argc, char *argv[])
         return 0;
 
     DesktopHost host;
-    QSettingsStore store;
+    // While a write waits for another program's lock the window repaints,
+    // but takes no input that would run more of the wizard meanwhile.
+    QSettingsStore store({}, [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
     const RegionalFormats formats;
     MessageBoxOKOnly messageBox;
     FrmWizard wizard(host, store, formats, messageBox);

@@ -379,12 +379,17 @@ bool IniText::setValue(const QString &section, const QString &key, const QString
         return at == 0 || isLineBreak(bytes.at(at - 1));
     };
 
-    QByteArray edited = m_bytes;
+    // The edits to try, best first; the first that reads back as meant wins.
+    QList<QByteArray> candidates;
     const auto own = std::find_if(all.crbegin(), all.crend(), [&](const Line &line) {
         return !line.header && line.equals >= 0 && line.section == section && keyOf(line) == key;
     });
     const auto header = std::find_if(
         all.crbegin(), all.crend(), [&](const Line &line) { return line.header && line.section == section; });
+    const auto insertedAt = [&](qsizetype at) {
+        QByteArray edited = m_bytes;
+        return edited.insert(at, (endsWithBreak(m_bytes, at) ? QByteArray() : eol) + keyLine + eol);
+    };
     if (own != all.crend()) {
         // Only the value changes; the key's own spelling, the blanks around
         // the value and a comment after it stay.
@@ -394,14 +399,18 @@ bool IniText::setValue(const QString &section, const QString &key, const QString
             ++from;
         while (to > from && (m_bytes.at(to - 1) == ' ' || m_bytes.at(to - 1) == '\t'))
             --to;
-        edited.replace(from, to - from, keyLine.sliced(keyLine.indexOf('=') + 1));
+        candidates.append(
+            QByteArray(m_bytes).replace(from, to - from, keyLine.sliced(keyLine.indexOf('=') + 1)));
     } else if (header != all.crend()) {
         // After the section's last line, before the next section's header.
         auto last = header.base() - 1;
         while (last + 1 != all.cend() && !(last + 1)->header)
             ++last;
-        const qsizetype at = afterLine(last->end);
-        edited.insert(at, (endsWithBreak(m_bytes, at) ? QByteArray() : eol) + keyLine + eol);
+        candidates.append(insertedAt(afterLine(last->end)));
+        // A last line that ends in a backslash would take the new line in
+        // as part of its value: right after the header, then.
+        if (last != header.base() - 1)
+            candidates.append(insertedAt(afterLine(header->end)));
     } else {
         QByteArray added;
         if (!endsWithBreak(m_bytes, m_bytes.size()))
@@ -412,21 +421,23 @@ bool IniText::setValue(const QString &section, const QString &key, const QString
         if (name.compare("general", Qt::CaseInsensitive) == 0)
             name.prepend('%');
         added += '[' + name + ']' + eol + keyLine + eol;
-        edited += added;
+        candidates.append(m_bytes + added);
     }
 
     // The edit must mean exactly what it says for QSettings' reader.
-    const IniText after(edited);
-    if (after.value(section, key) != value)
-        return false;
     const QString ownName = section + u'\n' + key;
     const auto others = [&ownName, &section](QList<std::pair<QString, QByteArray>> list) {
         list.removeIf(
             [&](const auto &entry) { return entry.first == ownName || entry.first == u'[' + section; });
         return list;
     };
-    if (others(keyValues()) != others(after.keyValues()))
+    const auto before = others(keyValues());
+    const auto edited = std::find_if(candidates.cbegin(), candidates.cend(), [&](const QByteArray &bytes) {
+        const IniText after(bytes);
+        return after.value(section, key) == value && others(after.keyValues()) == before;
+    });
+    if (edited == candidates.cend())
         return false;
-    m_bytes = edited;
+    m_bytes = *edited;
     return true;
 }

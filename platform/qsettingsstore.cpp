@@ -7,26 +7,34 @@
 #else
 #include "initext.h"
 #include "storefile.h"
+#include "storelock.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
-#include <QThread>
-
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <time.h>
-#include <unistd.h>
 #endif
 
-QSettingsStore::QSettingsStore(QString configRoot)
+#include <algorithm>
+
+QSettingsStore::QSettingsStore(QString configRoot, std::function<void()> whileWaiting)
     : m_configRoot(std::move(configRoot))
+    , m_whileWaiting(std::move(whileWaiting))
 {
     if (m_configRoot.isEmpty())
-        m_configRoot = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        m_configRoot = userConfigFolder();
+}
+
+QString QSettingsStore::userConfigFolder()
+{
+#ifdef Q_OS_WIN
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+#else
+    // A relative value would put the file under whatever folder the wizard
+    // was started in; the XDG rules say to ignore it.
+    const QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (QDir::isAbsolutePath(configHome))
+        return QDir::cleanPath(configHome);
+    return QDir::homePath() + QStringLiteral("/.config");
+#endif
 }
 
 QString QSettingsStore::iniPath(const QString &app) const
@@ -45,17 +53,26 @@ QString registryKey(const QString &app)
 
 } // namespace
 
+QString QSettingsStore::Location(const QString &app) const
+{
+    return registryKey(app);
+}
+
 bool QSettingsStore::SaveSetting(const QString &app, const QString &section, const QString &key,
                                  const QString &text)
 {
+    m_refusal = Refusal::None;
     QSettings settings(registryKey(app), QSettings::NativeFormat);
+    if (settings.status() == QSettings::NoError) {
+        settings.setValue(section + QLatin1Char('/') + key, text);
+        // The process may end right after this call, so the value must be
+        // stored before we return.
+        settings.sync();
+    }
+    // The registry says no more than that it refused.
     if (settings.status() != QSettings::NoError)
-        return false;
-    settings.setValue(section + QLatin1Char('/') + key, text);
-    // The process may end right after this call, so the value must be
-    // stored before we return.
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+        m_refusal = Refusal::Other;
+    return m_refusal == Refusal::None;
 }
 
 QString QSettingsStore::GetSetting(const QString &app, const QString &section, const QString &key,
@@ -67,73 +84,50 @@ QString QSettingsStore::GetSetting(const QString &app, const QString &section, c
 
 #else
 
-namespace {
-
-// Removes a lock file that nobody holds.  QLockFile keeps an flock on the
-// file for as long as it holds the lock and writes the holder's process id
-// just after creating the file; a writer killed between the two leaves a
-// file that names nobody, which QLockFile would respect for half a minute.
-// Older than a moment and with its flock free, it is abandoned.  It is
-// removed under the flock, the way QLockFile removes a dead writer's lock.
-void removeIfAbandoned(const QString &lockPath)
+QString QSettingsStore::Location(const QString &app) const
 {
-    const QByteArray path = QFile::encodeName(lockPath);
-    const int fd = ::open(path.constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0)
-        return;
-    struct stat opened = {};
-    struct stat named = {};
-    struct timespec now = {};
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    const auto milliseconds = [](const struct timespec &t) {
-        return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
-    };
-    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) &&
-        milliseconds(now) - milliseconds(opened.st_mtim) > QSettingsStore::StaleLockMilliseconds &&
-        ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::stat(path.constData(), &named) == 0 &&
-        named.st_ino == opened.st_ino && named.st_dev == opened.st_dev)
-        ::unlink(path.constData());
-    ::close(fd);
+    // The home folder as the user writes it.
+    const QString path = iniPath(app);
+    const QString home = QDir::homePath();
+    if (home.size() > 1 && path.startsWith(home + u'/'))
+        return u'~' + path.sliced(home.size());
+    return path;
 }
-
-} // namespace
 
 bool QSettingsStore::SaveSetting(const QString &app, const QString &section, const QString &key,
                                  const QString &text)
 {
+    const auto refuse = [this](Refusal why) {
+        m_refusal = why;
+        return false;
+    };
+    m_refusal = Refusal::None;
     const QString path = iniPath(app);
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
-
-    // The lock that QSettings takes to write the same file, so that no
-    // writer, ours or another program's, loses another's change between its
-    // read and its write.  A folder in its place is nobody's lock and never
-    // goes away, so waiting for it is no use; a held one is waited for a
-    // bounded time only, because the window waits with us.
-    const QString lockPath = path + QStringLiteral(".lock");
-    if (QFileInfo(lockPath).isDir())
-        return false;
-    // QLockFile's own wait sleeps longer and longer (0.1 s, 0.2 s, ...), so
-    // it would miss the short moments a busy lock is free; ask often instead.
-    QLockFile lock(lockPath);
-    lock.setStaleLockTime(StaleLockMilliseconds);
-    const QDeadlineTimer deadline(LockWaitMilliseconds);
-    while (!lock.tryLock(0)) {
-        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
-            return false;
-        // QLockFile guards its removal of a dead writer's lock with a second
-        // lock file, which a writer killed at the wrong moment leaves too.
-        removeIfAbandoned(lockPath + QStringLiteral(".rmlock"));
-        QThread::msleep(LockPollMilliseconds);
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        const QFileInfo info(folder);
+        return refuse(info.exists() && !info.isDir() ? Refusal::NotAFile : Refusal::FolderReadOnly);
     }
 
-    const StoreFile file(path);
+    // A held lock is waited for a bounded time only, because the window
+    // waits with us; the caller may bound several writes' waits together.
+    StoreLock lock(path);
+    const QDeadlineTimer ownWait(LockWaitMilliseconds);
+    const Refusal locked = lock.take(std::min(ownWait, m_waitLimit), m_whileWaiting);
+    if (locked != Refusal::None)
+        return refuse(locked);
+
+    StoreFile file(path);
     file.removeLeftovers();
     const std::optional<StoreFile::Contents> contents = file.read();
     if (!contents)
-        return false;
+        return refuse(file.refusal());
     IniText ini(contents->bytes);
-    return ini.setValue(section, key, text) && file.replace(ini.bytes(), contents->permissions);
+    if (!ini.setValue(section, key, text))
+        return refuse(Refusal::UnsafeEdit);
+    if (!file.replace(ini.bytes(), *contents))
+        return refuse(file.refusal());
+    return true;
 }
 
 QString QSettingsStore::GetSetting(const QString &app, const QString &section, const QString &key,

@@ -2,6 +2,8 @@
 
 #include "settingsstore.h"
 
+#include <functional>
+
 // The store as the main program reads it: on Windows the registry branch that
 // the classic SaveSetting uses, elsewhere one INI file per application under
 // the user's configuration folder ($XDG_CONFIG_HOME/<app>/<app>.ini), in
@@ -11,26 +13,31 @@ class QSettingsStore final : public SettingsStore
 {
 public:
     // configRoot replaces the user's configuration folder (tests use a
-    // temporary one); empty means the platform's own.
-    explicit QSettingsStore(QString configRoot = {});
+    // temporary one); empty means the platform's own.  whileWaiting runs
+    // now and then while a write waits for another writer's lock, so that
+    // the window can repaint.
+    explicit QSettingsStore(QString configRoot = {}, std::function<void()> whileWaiting = {});
 
     bool SaveSetting(const QString &app, const QString &section, const QString &key,
                      const QString &text) override;
     QString GetSetting(const QString &app, const QString &section, const QString &key,
                        const QString &defaultText) override;
+    Refusal LastRefusal() const override { return m_refusal; }
+    QString Location(const QString &app) const override;
+    void LimitWaits(QDeadlineTimer deadline) override { m_waitLimit = deadline; }
 
     QString iniPath(const QString &app) const;
 
+    // The user's configuration folder by the XDG rules: $XDG_CONFIG_HOME
+    // when it is an absolute path, else ~/.config.
+    static QString userConfigFolder();
+
     // The longest a write waits for another writer's lock before it gives up.
     static constexpr int LockWaitMilliseconds = 2000;
-    // A lock file this old whose flock nobody holds belongs to a writer that
-    // is gone, even when the file does not say who it was (QLockFile holds
-    // an flock as long as it holds the lock, so a live holder is never
-    // taken for a dead one).
-    static constexpr int StaleLockMilliseconds = 1000;
 
 private:
-    static constexpr int LockPollMilliseconds = 10;
-
     QString m_configRoot;
+    std::function<void()> m_whileWaiting;
+    QDeadlineTimer m_waitLimit{QDeadlineTimer::Forever};
+    Refusal m_refusal = Refusal::None;
 };

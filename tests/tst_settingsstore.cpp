@@ -16,9 +16,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QDateTime>
+#include <QThread>
+
 #include <csignal>
+#include <cstring>
 #include <sys/mount.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -195,6 +202,17 @@ private Q_SLOTS:
                                          << QByteArray("\xef\xbb\xbf[UserSettings]\nDay=7\n");
         QTest::newRow("value that needs quotes") << QByteArray("[UserSettings]\nDay=3\n") << "16,05,2002"
                                                  << QByteArray("[UserSettings]\nDay=\"16,05,2002\"\n");
+        // A backslash at the end of the section's last line would join a
+        // line added after it to that value: the key goes first instead.
+        QTest::newRow("last line ends in a backslash")
+            << QByteArray("[UserSettings]\nInstallDir=C:\\Program Files\\Vantorel\\\n") << "7"
+            << QByteArray("[UserSettings]\nDay=7\nInstallDir=C:\\Program Files\\Vantorel\\\n");
+        QTest::newRow("last line ends in a backslash, no line break")
+            << QByteArray("[UserSettings]\nInstallDir=C:\\Program Files\\Vantorel\\") << "7"
+            << QByteArray("[UserSettings]\nDay=7\nInstallDir=C:\\Program Files\\Vantorel\\");
+        QTest::newRow("last line ends in a backslash, Windows line breaks")
+            << QByteArray("[UserSettings]\r\nA=1\r\nInstallDir=C:\\\r\n") << "7"
+            << QByteArray("[UserSettings]\r\nDay=7\r\nA=1\r\nInstallDir=C:\\\r\n");
     }
 
     void otherLinesSurviveByteForByte()
@@ -287,12 +305,13 @@ private Q_SLOTS:
 
     void writeThatWouldNotReadBackIsRefused()
     {
-        // An unclosed quote runs to the end of the file for QSettings: a key
-        // added after it would be read as part of another value.
-        const QByteArray before = "[UserSettings]\nNote=\"unclosed\n";
+        // An unclosed quote runs to the end of the file for QSettings: a
+        // section added after it would be read as part of another value.
+        const QByteArray before = "[Other]\nNote=\"unclosed\n";
         QVERIFY(writeFile(iniPath(), before));
         QSettingsStore store(root->path());
         QVERIFY(!store.SaveSetting(app, section, QStringLiteral("Day"), QStringLiteral("7")));
+        QCOMPARE(store.LastRefusal(), SettingsStore::Refusal::UnsafeEdit);
         QCOMPARE(fileText(), before);
     }
 
@@ -457,6 +476,99 @@ private Q_SLOTS:
         QCOMPARE(fileText(), written ? QByteArray("[UserSettings]\nDay=7\n") : before);
         if (written)
             QVERIFY(!QFile::exists(lockPath));
+    }
+
+    // Anything but a regular file where the file or a lock should be (a
+    // symbolic link to one is fine for the file alone) refuses the write at
+    // once: a FIFO would block an open or a read for good, and /dev/zero
+    // would be read without end.  Each write runs in a child process, so
+    // that a hang shows as a failure, not as a test that never ends.
+    void irregularFilesRefuseTheWriteAtOnce_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<bool>("staleLock");
+        const QString file = QStringLiteral("Vantorel.ini");
+        const QString lock = QStringLiteral("Vantorel.ini.lock");
+        const QString removal = QStringLiteral("Vantorel.ini.lock.rmlock");
+        QTest::newRow("file: FIFO") << file << "fifo" << false;
+        QTest::newRow("file: link to a FIFO") << file << "link to fifo" << false;
+        QTest::newRow("file: link to /dev/zero") << file << "link to /dev/zero" << false;
+        QTest::newRow("file: socket") << file << "socket" << false;
+        QTest::newRow("lock: FIFO") << lock << "fifo" << false;
+        QTest::newRow("lock: link to a FIFO") << lock << "link to fifo" << false;
+        QTest::newRow("lock: link to /dev/zero") << lock << "link to /dev/zero" << false;
+        QTest::newRow("lock: link to a regular file") << lock << "link to file" << false;
+        QTest::newRow("stale lock, removal lock: FIFO") << removal << "fifo" << true;
+        QTest::newRow("stale lock, removal lock: link to /dev/zero")
+            << removal << "link to /dev/zero" << true;
+    }
+
+    void irregularFilesRefuseTheWriteAtOnce()
+    {
+        QFETCH(QString, where);
+        QFETCH(QString, what);
+        QFETCH(bool, staleLock);
+        const QString folder = root->path() + QStringLiteral("/Vantorel");
+        QVERIFY(QDir().mkpath(folder));
+        const QByteArray path = QFile::encodeName(folder + u'/' + where);
+        const QByteArray fifo = QFile::encodeName(root->path() + QStringLiteral("/fifo"));
+        QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+        const QByteArray other = QFile::encodeName(root->path() + QStringLiteral("/other.ini"));
+        QVERIFY(writeFile(QFile::decodeName(other), "[UserSettings]\nDay=3\n"));
+        if (what == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+        } else if (what == QLatin1String("socket")) {
+            const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address = {};
+            address.sun_family = AF_UNIX;
+            QVERIFY(size_t(path.size()) < sizeof address.sun_path);
+            std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+            QCOMPARE(::bind(sock, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+            ::close(sock);
+        } else {
+            const QByteArray target = what == QLatin1String("link to fifo")   ? fifo
+                                      : what == QLatin1String("link to file") ? other
+                                                                              : QByteArray("/dev/zero");
+            QCOMPARE(::symlink(target.constData(), path.constData()), 0);
+        }
+        if (staleLock) {
+            // Names nobody and is old: QLockFile takes it for a dead
+            // writer's and goes for the removal lock.
+            const QString lockPath = iniPath() + QStringLiteral(".lock");
+            QVERIFY(writeFile(lockPath, "\x01 nobody\n"));
+            const QDateTime old = QDateTime::currentDateTime().addSecs(-3600);
+            QFile lockFile(lockPath);
+            QVERIFY(lockFile.open(QIODevice::ReadWrite));
+            QVERIFY(lockFile.setFileTime(old, QFileDevice::FileModificationTime));
+        }
+
+        QElapsedTimer clock;
+        clock.start();
+        int status = 0;
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            QSettingsStore store(root->path());
+            const bool refused =
+                !store.SaveSetting(app, section, QStringLiteral("Day"), QStringLiteral("7")) &&
+                store.LastRefusal() == SettingsStore::Refusal::NotAFile;
+            // A read gives the default, and at once too.
+            endChild(refused && store.GetSetting(app, section, QStringLiteral("Day"), QStringLiteral("0")) ==
+                                    QLatin1String("0"));
+        }
+        pid_t ended = 0;
+        while ((ended = ::waitpid(child, &status, WNOHANG)) == 0 && clock.elapsed() < 5000)
+            QThread::msleep(10);
+        if (ended == 0) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+            QFAIL("the write hung");
+        }
+        QVERIFY2(clock.elapsed() < 2500, QByteArray::number(clock.elapsed()));
+        QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, "the write was not refused as not a file");
+        QCOMPARE(readFile(QFile::decodeName(other)), QByteArray("[UserSettings]\nDay=3\n"));
+        QCOMPARE(temporaryFiles(), QStringList());
     }
 
     // With a lock that can never be taken, the wizard's Next still answers
