@@ -9,6 +9,7 @@
 #include "window/frmwizard.h"
 
 #include <QApplication>
+#include <QProcessEnvironment>
 
 int main(int argc, char *argv[])
 {
@@ -17,9 +18,13 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(VANTOREL_VERSION_SHOWN));
     QGuiApplication::setDesktopFileName(QStringLiteral(VANTOREL_INTERNAL_NAME));
 
-    // A second start writes nothing and starts nothing: the first wizard
-    // comes to the front instead.  (The caption finds it on Windows.)
-    DesktopSingleInstance instance(QStringLiteral("Vantorel Wizard"));
+    // A second start in the same graphical session writes nothing and
+    // starts nothing: the first wizard comes to the front instead.  (The
+    // caption finds it on Windows.)
+    DesktopSingleInstance instance(
+        QStringLiteral("Vantorel Wizard"), {},
+        DesktopSingleInstance::sessionOf(QGuiApplication::platformName(),
+                                         QProcessEnvironment::systemEnvironment()));
     if (!instance.Claim())
         return 0;
 
