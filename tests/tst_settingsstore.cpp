@@ -1,6 +1,7 @@
 #include "fakehost.h"
 #include "platform/qsettingsstore.h"
 #include "platform/regionalformats.h"
+#include "platform/storefile.h"
 #include "window/frmwizard.h"
 
 #include <QApplication>
@@ -473,6 +474,9 @@ private Q_SLOTS:
         clock.start();
         QCOMPARE(store.SaveSetting(app, section, QStringLiteral("Day"), QStringLiteral("7")), written);
         QVERIFY2(clock.elapsed() <= atMostMilliseconds, QByteArray::number(clock.elapsed()));
+        QCOMPARE(store.LastRefusal(), written                         ? SettingsStore::Refusal::None
+                                      : lock == QLatin1String("held") ? SettingsStore::Refusal::Locked
+                                                                      : SettingsStore::Refusal::NotAFile);
         QCOMPARE(fileText(), written ? QByteArray("[UserSettings]\nDay=7\n") : before);
         if (written)
             QVERIFY(!QFile::exists(lockPath));
@@ -571,6 +575,132 @@ private Q_SLOTS:
         QCOMPARE(temporaryFiles(), QStringList());
     }
 
+    // A file system mounted read-only takes neither the folder nor, where
+    // the folder is there, the lock or the new file; a file past the size
+    // the store reads is refused before a byte of it is read.
+    void refusalSaysWhy_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<SettingsStore::Refusal>("why");
+        QTest::newRow("read-only file system, no folder yet")
+            << "read-only, empty" << SettingsStore::Refusal::FolderReadOnly;
+        QTest::newRow("read-only file system with the file")
+            << "read-only, file" << SettingsStore::Refusal::FolderReadOnly;
+        QTest::newRow("file past 16 MB") << "large" << SettingsStore::Refusal::TooLarge;
+    }
+
+    void refusalSaysWhy()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(SettingsStore::Refusal, why);
+        QString configRoot = root->path();
+        std::optional<QByteArray> mounted;
+        const auto unmount = qScopeGuard([&] {
+            if (mounted)
+                ::umount2(mounted->constData(), MNT_DETACH);
+        });
+        QByteArray before;
+        if (fixture.startsWith(QLatin1String("read-only"))) {
+            configRoot = root->path() + QStringLiteral("/ro");
+            QVERIFY(QDir().mkpath(configRoot));
+            const QByteArray place = QFile::encodeName(configRoot);
+            if (::mount("tmpfs", place.constData(), "tmpfs", 0, "size=64k") != 0)
+                QSKIP("no right to mount a small file system here");
+            mounted = place;
+            if (fixture.endsWith(QLatin1String("file"))) {
+                before = "[UserSettings]\nDay=3\n";
+                QVERIFY(writeFile(configRoot + QStringLiteral("/Vantorel/Vantorel.ini"), before));
+            }
+            QCOMPARE(::mount(nullptr, place.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+        } else {
+            QVERIFY(writeFile(iniPath(), "[UserSettings]\nDay=3\n"));
+            QVERIFY(QFile::resize(iniPath(), StoreFile::MaxBytes + 1));
+        }
+        QSettingsStore store(configRoot);
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(!store.SaveSetting(app, section, QStringLiteral("Day"), QStringLiteral("7")));
+        QVERIFY2(clock.elapsed() < 500, QByteArray::number(clock.elapsed()));
+        QCOMPARE(store.LastRefusal(), why);
+        if (!before.isEmpty())
+            QCOMPARE(readFile(configRoot + QStringLiteral("/Vantorel/Vantorel.ini")), before);
+        QCOMPARE(store.GetSetting(app, section, QStringLiteral("Day"), QStringLiteral("0")),
+                 QLatin1String(before.isEmpty() ? "0" : "3"));
+    }
+
+    // The writes of one page change share one wait for a held lock, and the
+    // window is let to repaint meanwhile.
+    void pageChangeWaitsOnceInAll()
+    {
+        const QString lockPath = iniPath() + QStringLiteral(".lock");
+        QVERIFY(QDir().mkpath(QFileInfo(lockPath).absolutePath()));
+        int ready[2];
+        QCOMPARE(::pipe(ready), 0);
+        const pid_t holder = ::fork();
+        QVERIFY(holder >= 0);
+        if (holder == 0) {
+            QLockFile held(lockPath);
+            const char byte = held.lock() ? 1 : 0;
+            (void)!::write(ready[1], &byte, 1);
+            ::pause();
+            endChild(true);
+        }
+        const auto stopHolder = qScopeGuard([&] {
+            ::kill(holder, SIGKILL);
+            ::waitpid(holder, nullptr, 0);
+        });
+        char byte = 0;
+        QCOMPARE(::read(ready[0], &byte, 1), 1);
+        QCOMPARE(byte, char(1));
+
+        int pumps = 0;
+        QSettingsStore store(root->path(), [&pumps] { ++pumps; });
+        store.LimitWaits(QDeadlineTimer(QSettingsStore::LockWaitMilliseconds));
+        QElapsedTimer clock;
+        clock.start();
+        for (const char *key : {"chkAutomaticUpdate", "chkRunAtStartup", "chkDisableSplashScreen",
+                                "chkVeiwNews", "ShowWizardScreen"})
+            QVERIFY(!store.SaveSetting(app, section, QString::fromLatin1(key), QStringLiteral("1")));
+        QVERIFY2(clock.elapsed() < QSettingsStore::LockWaitMilliseconds + 1000,
+                 QByteArray::number(clock.elapsed()));
+        // Polled every few milliseconds, so a repaint is never far off.
+        QVERIFY2(pumps >= 20, QByteArray::number(pumps));
+        // A new page change waits again.
+        store.LimitWaits(QDeadlineTimer(300));
+        clock.restart();
+        QVERIFY(!store.SaveSetting(app, section, QStringLiteral("Day"), QStringLiteral("1")));
+        QVERIFY2(clock.elapsed() >= 250, QByteArray::number(clock.elapsed()));
+    }
+
+    // A relative $XDG_CONFIG_HOME is ignored, as the XDG rules say: it
+    // would put the file under whatever folder the wizard started in.
+    void relativeConfigHomeIsIgnored_data()
+    {
+        QTest::addColumn<QByteArray>("configHome");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("absolute") << QByteArray("/srv/conf/") << "/srv/conf";
+        QTest::newRow("relative") << QByteArray("conf") << QDir::homePath() + QStringLiteral("/.config");
+        QTest::newRow("dot") << QByteArray("./") << QDir::homePath() + QStringLiteral("/.config");
+        QTest::newRow("empty") << QByteArray("") << QDir::homePath() + QStringLiteral("/.config");
+    }
+
+    void relativeConfigHomeIsIgnored()
+    {
+        QFETCH(QByteArray, configHome);
+        QFETCH(QString, folder);
+        const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+        const bool had = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+        const auto restore = qScopeGuard([&] {
+            if (had)
+                qputenv("XDG_CONFIG_HOME", saved);
+            else
+                qunsetenv("XDG_CONFIG_HOME");
+        });
+        qputenv("XDG_CONFIG_HOME", configHome);
+        QCOMPARE(QSettingsStore::userConfigFolder(), folder);
+        QCOMPARE(QSettingsStore().iniPath(app), folder + QStringLiteral("/Vantorel/Vantorel.ini"));
+    }
+
     // With a lock that can never be taken, the wizard's Next still answers
     // at once and the wizard goes on to its next page.
     void windowGoesOnWhenTheLockIsAFolder()
@@ -646,6 +776,8 @@ private Q_SLOTS:
 
         QSettingsStore store(disk);
         QCOMPARE(store.SaveSetting(app, section, QStringLiteral("Day"), QStringLiteral("7")), written);
+        QCOMPARE(store.LastRefusal(),
+                 written ? SettingsStore::Refusal::None : SettingsStore::Refusal::DiskFull);
         QCOMPARE(readFile(path), written ? before.replace("Day=3", "Day=7") : before);
         QCOMPARE(QDir(disk + QStringLiteral("/Vantorel")).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("Vantorel.ini")});
