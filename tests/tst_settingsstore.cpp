@@ -22,12 +22,14 @@
 
 #include <csignal>
 #include <cstring>
+#include <grp.h>
 #include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <memory>
@@ -699,6 +701,102 @@ private Q_SLOTS:
         qputenv("XDG_CONFIG_HOME", configHome);
         QCOMPARE(QSettingsStore::userConfigFolder(), folder);
         QCOMPARE(QSettingsStore().iniPath(app), folder + QStringLiteral("/Vantorel/Vantorel.ini"));
+    }
+
+    // The file belongs to whoever made it, with the rights they gave it: a
+    // file the user may not write is never replaced, and a replacement keeps
+    // the owner, group, mode and access list, or is refused.  Needs a second
+    // user: the writer runs as nobody, in a group of its own beside.
+    void ownerAndRightsOfTheFileStay_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<SettingsStore::Refusal>("why");
+        QTest::newRow("made read-only by the user") << "0444 own" << SettingsStore::Refusal::FileReadOnly;
+        QTest::newRow("another user's, read-only to us")
+            << "0644 root" << SettingsStore::Refusal::FileReadOnly;
+        QTest::newRow("another user's, writable by all")
+            << "0666 root" << SettingsStore::Refusal::CannotKeepOwner;
+        QTest::newRow("shared with a group") << "0640 own group" << SettingsStore::Refusal::None;
+        QTest::newRow("with an access list") << "0640 own acl" << SettingsStore::Refusal::None;
+        QTest::newRow("set-group-id kept") << "02660 own group" << SettingsStore::Refusal::None;
+    }
+
+    void ownerAndRightsOfTheFileStay()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(SettingsStore::Refusal, why);
+        if (::geteuid() != 0)
+            QSKIP("needs root, to write as a second user (nobody)");
+        constexpr uid_t nobody = 65534;
+        constexpr gid_t nogroup = 65534;
+        constexpr gid_t shared = 4242; // a group of nobody's in the writer alone
+        const QStringList parts = fixture.split(u' ');
+        const mode_t mode = mode_t(parts[0].toUInt(nullptr, 8));
+        const bool own = parts[1] == QLatin1String("own");
+        const uid_t owner = own ? nobody : 0;
+        const gid_t group = parts.contains(QStringLiteral("group")) ? shared : own ? nogroup : 0;
+
+        const QString folder = root->path() + QStringLiteral("/Vantorel");
+        QVERIFY(QDir().mkpath(folder));
+        QCOMPARE(::chmod(QFile::encodeName(root->path()).constData(), 0755), 0);
+        QCOMPARE(::chown(QFile::encodeName(folder).constData(), nobody, nogroup), 0);
+        const QByteArray before = "[UserSettings]\nDay=3\n";
+        QVERIFY(writeFile(iniPath(), before));
+        const QByteArray path = QFile::encodeName(iniPath());
+        QCOMPARE(::chown(path.constData(), owner, group), 0);
+        QCOMPARE(::chmod(path.constData(), mode), 0);
+        QByteArray accessList;
+        if (parts.contains(QStringLiteral("acl"))) {
+            // The file system's own form: a version, then (tag, rights, id)
+            // entries sorted by tag: owner rw, user daemon r, group r, mask r, others none.
+            const auto entry = [](quint16 tag, quint16 rights, quint32 id) {
+                QByteArray bytes(8, '\0');
+                std::memcpy(bytes.data(), &tag, 2);
+                std::memcpy(bytes.data() + 2, &rights, 2);
+                std::memcpy(bytes.data() + 4, &id, 4);
+                return bytes;
+            };
+            const quint32 version = 2;
+            accessList = QByteArray(reinterpret_cast<const char *>(&version), 4) +
+                         entry(0x01, 6, quint32(-1)) + entry(0x02, 4, 1) + entry(0x04, 4, quint32(-1)) +
+                         entry(0x10, 4, quint32(-1)) + entry(0x20, 0, quint32(-1));
+            if (::setxattr(path.constData(), "system.posix_acl_access", accessList.constData(),
+                           size_t(accessList.size()), 0) != 0)
+                QSKIP("the file system here keeps no access lists");
+        }
+        struct stat was = {};
+        QCOMPARE(::stat(path.constData(), &was), 0);
+
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            const gid_t groups[] = {shared};
+            if (::setgroups(1, groups) != 0 || ::setgid(nogroup) != 0 || ::setuid(nobody) != 0)
+                ::_exit(100);
+            QSettingsStore store(root->path());
+            store.SaveSetting(app, section, QStringLiteral("Day"), QStringLiteral("7"));
+            ::_exit(int(store.LastRefusal()));
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(SettingsStore::Refusal(WEXITSTATUS(status)), why);
+
+        const bool written = why == SettingsStore::Refusal::None;
+        QCOMPARE(fileText(), written ? QByteArray("[UserSettings]\nDay=7\n") : before);
+        struct stat now = {};
+        QCOMPARE(::stat(path.constData(), &now), 0);
+        QCOMPARE(now.st_ino != was.st_ino, written);
+        QCOMPARE(now.st_uid, owner);
+        QCOMPARE(now.st_gid, group);
+        QCOMPARE(now.st_mode & 07777, mode);
+        if (!accessList.isEmpty()) {
+            QByteArray kept(256, '\0');
+            const ssize_t size = ::getxattr(path.constData(), "system.posix_acl_access", kept.data(), 256);
+            QVERIFY(size > 0);
+            QCOMPARE(kept.first(size), accessList);
+        }
+        QCOMPARE(temporaryFiles(), QStringList());
     }
 
     // With a lock that can never be taken, the wizard's Next still answers
