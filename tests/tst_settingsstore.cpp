@@ -21,9 +21,11 @@
 #include <QThread>
 
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <grp.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -672,6 +674,40 @@ private Q_SLOTS:
         clock.restart();
         QVERIFY(!store.SaveSetting(app, section, QStringLiteral("Day"), QStringLiteral("1")));
         QVERIFY2(clock.elapsed() >= 250, QByteArray::number(clock.elapsed()));
+    }
+
+    // A large file (many short lines, the worst case for a line-by-line
+    // editor) costs a write no more than about three times its size.
+    void largeFileCostsAboutThreeTimesItsSize()
+    {
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            qint64 size = 0;
+            {
+                QByteArray text = "[UserSettings]\nDay=3\n[Big]\n";
+                for (int i = 0; text.size() < 10 * 1024 * 1024; ++i)
+                    text += 'K' + QByteArray::number(i) + "=v\n";
+                size = text.size();
+                if (!writeFile(iniPath(), text))
+                    endChild(false);
+            }
+            struct rusage before = {};
+            ::getrusage(RUSAGE_SELF, &before);
+            QSettingsStore store(root->path());
+            const bool written = store.SaveSetting(app, section, QStringLiteral("Day"), QStringLiteral("7"));
+            struct rusage after = {};
+            ::getrusage(RUSAGE_SELF, &after);
+            const qint64 grownBytes = (qint64(after.ru_maxrss) - qint64(before.ru_maxrss)) * 1024;
+            std::fprintf(stderr, "a write on %lld bytes: the peak grew by %lld bytes\n", qlonglong(size),
+                         qlonglong(grownBytes));
+            endChild(written && grownBytes <= 3 * size + 2 * 1024 * 1024);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0,
+                 "the write was refused or took too much memory");
+        QVERIFY(fileText().startsWith("[UserSettings]\nDay=7\n[Big]\n"));
     }
 
     // A relative $XDG_CONFIG_HOME is ignored, as the XDG rules say: it
