@@ -3,7 +3,11 @@
 #include "platform/applicationstart.h"
 #include "platform/desktophost.h"
 #include "platform/desktopsingleinstance.h"
-#include "platform/qsettingsstore.h"
+#ifdef Q_OS_WIN
+#include "platform/registrystore.h"
+#else
+#include "platform/inifilestore.h"
+#endif
 #include "platform/regionalformats.h"
 #include "version.h"
 #include "window/frmwizard.h"
@@ -29,9 +33,13 @@ int main(int argc, char *argv[])
         return 0;
 
     DesktopHost host;
+#ifdef Q_OS_WIN
+    RegistryStore store;
+#else
     // While a write waits for another program's lock the window repaints,
     // but takes no input that would run more of the wizard meanwhile.
-    QSettingsStore store({}, [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+    IniFileStore store({}, [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+#endif
     const RegionalFormats formats;
     MessageBoxOKOnly messageBox;
     FrmWizard wizard(host, store, formats, messageBox);

@@ -1,21 +1,15 @@
-#include "qsettingsstore.h"
+#include "inifilestore.h"
 
-#include <QStandardPaths>
-
-#ifdef Q_OS_WIN
-#include <QSettings>
-#else
 #include "initext.h"
 #include "storefile.h"
 #include "storelock.h"
 
 #include <QDir>
 #include <QFileInfo>
-#endif
 
 #include <algorithm>
 
-QSettingsStore::QSettingsStore(QString configRoot, std::function<void()> whileWaiting)
+IniFileStore::IniFileStore(QString configRoot, std::function<void()> whileWaiting)
     : m_configRoot(std::move(configRoot))
     , m_whileWaiting(std::move(whileWaiting))
 {
@@ -23,68 +17,22 @@ QSettingsStore::QSettingsStore(QString configRoot, std::function<void()> whileWa
         m_configRoot = userConfigFolder();
 }
 
-QString QSettingsStore::userConfigFolder()
+QString IniFileStore::userConfigFolder()
 {
-#ifdef Q_OS_WIN
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-#else
     // A relative value would put the file under whatever folder the wizard
     // was started in; the XDG rules say to ignore it.
     const QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
     if (QDir::isAbsolutePath(configHome))
         return QDir::cleanPath(configHome);
     return QDir::homePath() + QStringLiteral("/.config");
-#endif
 }
 
-QString QSettingsStore::iniPath(const QString &app) const
+QString IniFileStore::iniPath(const QString &app) const
 {
     return m_configRoot + QLatin1Char('/') + app + QLatin1Char('/') + app + QStringLiteral(".ini");
 }
 
-#ifdef Q_OS_WIN
-
-namespace {
-
-QString registryKey(const QString &app)
-{
-    return QStringLiteral("HKEY_CURRENT_USER\\Software\\VB and VBA Program Settings\\") + app;
-}
-
-} // namespace
-
-QString QSettingsStore::Location(const QString &app) const
-{
-    return registryKey(app);
-}
-
-bool QSettingsStore::SaveSetting(const QString &app, const QString &section, const QString &key,
-                                 const QString &text)
-{
-    m_refusal = Refusal::None;
-    QSettings settings(registryKey(app), QSettings::NativeFormat);
-    if (settings.status() == QSettings::NoError) {
-        settings.setValue(section + QLatin1Char('/') + key, text);
-        // The process may end right after this call, so the value must be
-        // stored before we return.
-        settings.sync();
-    }
-    // The registry says no more than that it refused.
-    if (settings.status() != QSettings::NoError)
-        m_refusal = Refusal::Other;
-    return m_refusal == Refusal::None;
-}
-
-QString QSettingsStore::GetSetting(const QString &app, const QString &section, const QString &key,
-                                   const QString &defaultText)
-{
-    QSettings settings(registryKey(app), QSettings::NativeFormat);
-    return settings.value(section + QLatin1Char('/') + key, defaultText).toString();
-}
-
-#else
-
-QString QSettingsStore::Location(const QString &app) const
+QString IniFileStore::Location(const QString &app) const
 {
     // The home folder as the user writes it.
     const QString path = iniPath(app);
@@ -94,8 +42,8 @@ QString QSettingsStore::Location(const QString &app) const
     return path;
 }
 
-bool QSettingsStore::SaveSetting(const QString &app, const QString &section, const QString &key,
-                                 const QString &text)
+bool IniFileStore::SaveSetting(const QString &app, const QString &section, const QString &key,
+                               const QString &text)
 {
     const auto refuse = [this](Refusal why) {
         m_refusal = why;
@@ -130,8 +78,8 @@ bool QSettingsStore::SaveSetting(const QString &app, const QString &section, con
     return true;
 }
 
-QString QSettingsStore::GetSetting(const QString &app, const QString &section, const QString &key,
-                                   const QString &defaultText)
+QString IniFileStore::GetSetting(const QString &app, const QString &section, const QString &key,
+                                 const QString &defaultText)
 {
     // A writer replaces the file in one rename, so no lock is needed to
     // read a whole one.
@@ -140,5 +88,3 @@ QString QSettingsStore::GetSetting(const QString &app, const QString &section, c
         return defaultText;
     return IniText(contents->bytes).value(section, key).value_or(defaultText);
 }
-
-#endif

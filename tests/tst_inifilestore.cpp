@@ -1,5 +1,5 @@
 #include "fakehost.h"
-#include "platform/qsettingsstore.h"
+#include "platform/inifilestore.h"
 #include "platform/regionalformats.h"
 #include "platform/storefile.h"
 #include "window/frmwizard.h"
@@ -92,7 +92,7 @@ QByteArray tagFor(QByteArray text)
 
 } // namespace
 
-class TestSettingsStore : public QObject
+class TestIniFileStore : public QObject
 {
     Q_OBJECT
 
@@ -141,7 +141,7 @@ private Q_SLOTS:
 
     void valueIsOnDiskWhenSaveReturns()
     {
-        QSettingsStore store(root->path());
+        IniFileStore store(root->path());
         QCOMPARE(store.iniPath(app), iniPath());
         QVERIFY(store.SaveSetting(app, section, QStringLiteral("ChkTimelyScanMemorySheild"),
                                   QStringLiteral("1")));
@@ -150,7 +150,7 @@ private Q_SLOTS:
 
     void rewriteReplacesTheValue()
     {
-        QSettingsStore store(root->path());
+        IniFileStore store(root->path());
         store.SaveSetting(app, section, QStringLiteral("Time"), QStringLiteral("5/16/2002"));
         store.SaveSetting(app, section, QStringLiteral("Time"), QStringLiteral("Null"));
         QCOMPARE(store.GetSetting(app, section, QStringLiteral("Time"), QStringLiteral("0")),
@@ -160,7 +160,7 @@ private Q_SLOTS:
 
     void missingKeyGivesTheDefault()
     {
-        QSettingsStore store(root->path());
+        IniFileStore store(root->path());
         QCOMPARE(
             store.GetSetting(app, section, QStringLiteral("chkAutomaticScanYesOrNo"), QStringLiteral("0")),
             QStringLiteral("0"));
@@ -227,7 +227,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, after);
         if (!before.isNull())
             QVERIFY(writeFile(iniPath(), before));
-        QSettingsStore store(root->path());
+        IniFileStore store(root->path());
         QVERIFY(store.SaveSetting(app, section, QStringLiteral("Day"), value));
         QCOMPARE(fileText(), after);
         QCOMPARE(store.GetSetting(app, section, QStringLiteral("Day"), QString()), value);
@@ -277,7 +277,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, value);
         QVERIFY(writeFile(iniPath(), foreignFile));
-        QSettingsStore store(root->path());
+        IniFileStore store(root->path());
         QVERIFY(store.SaveSetting(app, section, QStringLiteral("Date"), value));
         const QByteArray text = fileText();
         QCOMPARE(readByQSettings(text, QStringLiteral("Date")), value);
@@ -304,7 +304,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, text);
         const QByteArray file = "[UserSettings]\n" + text + '\n';
         QVERIFY(writeFile(iniPath(), file));
-        QCOMPARE(QSettingsStore(root->path()).GetSetting(app, section, QStringLiteral("Day"), QString()),
+        QCOMPARE(IniFileStore(root->path()).GetSetting(app, section, QStringLiteral("Day"), QString()),
                  readByQSettings(file, QStringLiteral("Day")));
     }
 
@@ -314,7 +314,7 @@ private Q_SLOTS:
         // section added after it would be read as part of another value.
         const QByteArray before = "[Other]\nNote=\"unclosed\n";
         QVERIFY(writeFile(iniPath(), before));
-        QSettingsStore store(root->path());
+        IniFileStore store(root->path());
         QVERIFY(!store.SaveSetting(app, section, QStringLiteral("Day"), QStringLiteral("7")));
         QCOMPARE(store.LastRefusal(), SettingsStore::Refusal::UnsafeEdit);
         QCOMPARE(fileText(), before);
@@ -332,8 +332,8 @@ private Q_SLOTS:
     void valuesWithBlanksAndSeparatorsComeBackUnchanged()
     {
         QFETCH(QString, value);
-        QSettingsStore(root->path()).SaveSetting(app, section, QStringLiteral("Date"), value);
-        QCOMPARE(QSettingsStore(root->path()).GetSetting(app, section, QStringLiteral("Date"), QString()),
+        IniFileStore(root->path()).SaveSetting(app, section, QStringLiteral("Date"), value);
+        QCOMPARE(IniFileStore(root->path()).GetSetting(app, section, QStringLiteral("Date"), QString()),
                  value);
     }
 
@@ -341,7 +341,7 @@ private Q_SLOTS:
     {
         // A folder where the file should be cannot be written, even by root.
         QVERIFY(QDir().mkpath(iniPath()));
-        QSettingsStore store(root->path());
+        IniFileStore store(root->path());
         QVERIFY(!store.SaveSetting(app, section, QStringLiteral("Day"), QStringLiteral("7")));
         // The next write is attempted all the same, and fails the same way.
         QVERIFY(!store.SaveSetting(app, section, QStringLiteral("Time"), QStringLiteral("Null")));
@@ -350,7 +350,7 @@ private Q_SLOTS:
 
     void applicationNameChoosesTheFile()
     {
-        QSettingsStore store(root->path());
+        IniFileStore store(root->path());
         store.SaveSetting(QStringLiteral("Other"), section, QStringLiteral("Day"), QStringLiteral("1"));
         QVERIFY(QFile::exists(root->path() + QStringLiteral("/Other/Other.ini")));
         QVERIFY(!QFile::exists(iniPath()));
@@ -361,8 +361,8 @@ private Q_SLOTS:
         QVERIFY(writeFile(iniPath(), "[UserSettings]\nDay=3\n"));
         QVERIFY(QFile::setPermissions(iniPath(), QFile::ReadOwner | QFile::WriteOwner));
         const QFile::Permissions before = QFile::permissions(iniPath());
-        QVERIFY(QSettingsStore(root->path())
-                    .SaveSetting(app, section, QStringLiteral("Day"), QStringLiteral("7")));
+        QVERIFY(
+            IniFileStore(root->path()).SaveSetting(app, section, QStringLiteral("Day"), QStringLiteral("7")));
         QCOMPARE(QFile::permissions(iniPath()), before);
     }
 
@@ -385,7 +385,7 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(root->path() + QStringLiteral("/Vantorel")));
         QVERIFY(QFile::link(target, iniPath()));
 
-        QSettingsStore store(root->path());
+        IniFileStore store(root->path());
         QCOMPARE(store.GetSetting(app, section, QStringLiteral("Day"), QStringLiteral("0")),
                  QLatin1String(targetExists ? "3" : "0"));
         QVERIFY(store.SaveSetting(app, section, QStringLiteral("Day"), QStringLiteral("7")));
@@ -403,7 +403,7 @@ private Q_SLOTS:
         QVERIFY(writeFile(iniPath(), "[UserSettings]\nDay=3\n"));
         const QString leftover = root->path() + QStringLiteral("/Vantorel/.Vantorel.ini.k1ll3d.tmp");
         QVERIFY(writeFile(leftover, "[UserSettings]\nDay=9\n"));
-        QSettingsStore store(root->path());
+        IniFileStore store(root->path());
         QCOMPARE(store.GetSetting(app, section, QStringLiteral("Day"), QString()), QStringLiteral("3"));
         QVERIFY(store.SaveSetting(app, section, QStringLiteral("Time"), QStringLiteral("Null")));
         QCOMPARE(fileText(), QByteArray("[UserSettings]\nDay=3\nTime=Null\n"));
@@ -473,7 +473,7 @@ private Q_SLOTS:
             }
         });
 
-        QSettingsStore store(root->path());
+        IniFileStore store(root->path());
         QElapsedTimer clock;
         clock.start();
         QCOMPARE(store.SaveSetting(app, section, QStringLiteral("Day"), QStringLiteral("7")), written);
@@ -557,7 +557,7 @@ private Q_SLOTS:
         const pid_t child = ::fork();
         QVERIFY(child >= 0);
         if (child == 0) {
-            QSettingsStore store(root->path());
+            IniFileStore store(root->path());
             const bool refused =
                 !store.SaveSetting(app, section, QStringLiteral("Day"), QStringLiteral("7")) &&
                 store.LastRefusal() == SettingsStore::Refusal::NotAFile;
@@ -620,7 +620,7 @@ private Q_SLOTS:
             QVERIFY(writeFile(iniPath(), "[UserSettings]\nDay=3\n"));
             QVERIFY(QFile::resize(iniPath(), StoreFile::MaxBytes + 1));
         }
-        QSettingsStore store(configRoot);
+        IniFileStore store(configRoot);
         QElapsedTimer clock;
         clock.start();
         QVERIFY(!store.SaveSetting(app, section, QStringLiteral("Day"), QStringLiteral("7")));
@@ -658,14 +658,14 @@ private Q_SLOTS:
         QCOMPARE(byte, char(1));
 
         int pumps = 0;
-        QSettingsStore store(root->path(), [&pumps] { ++pumps; });
-        store.LimitWaits(QDeadlineTimer(QSettingsStore::LockWaitMilliseconds));
+        IniFileStore store(root->path(), [&pumps] { ++pumps; });
+        store.LimitWaits(QDeadlineTimer(IniFileStore::LockWaitMilliseconds));
         QElapsedTimer clock;
         clock.start();
         for (const char *key : {"chkAutomaticUpdate", "chkRunAtStartup", "chkDisableSplashScreen",
                                 "chkVeiwNews", "ShowWizardScreen"})
             QVERIFY(!store.SaveSetting(app, section, QString::fromLatin1(key), QStringLiteral("1")));
-        QVERIFY2(clock.elapsed() < QSettingsStore::LockWaitMilliseconds + 1000,
+        QVERIFY2(clock.elapsed() < IniFileStore::LockWaitMilliseconds + 1000,
                  QByteArray::number(clock.elapsed()));
         // Polled every few milliseconds, so a repaint is never far off.
         QVERIFY2(pumps >= 20, QByteArray::number(pumps));
@@ -694,7 +694,7 @@ private Q_SLOTS:
             }
             struct rusage before = {};
             ::getrusage(RUSAGE_SELF, &before);
-            QSettingsStore store(root->path());
+            IniFileStore store(root->path());
             const bool written = store.SaveSetting(app, section, QStringLiteral("Day"), QStringLiteral("7"));
             struct rusage after = {};
             ::getrusage(RUSAGE_SELF, &after);
@@ -735,8 +735,8 @@ private Q_SLOTS:
                 qunsetenv("XDG_CONFIG_HOME");
         });
         qputenv("XDG_CONFIG_HOME", configHome);
-        QCOMPARE(QSettingsStore::userConfigFolder(), folder);
-        QCOMPARE(QSettingsStore().iniPath(app), folder + QStringLiteral("/Vantorel/Vantorel.ini"));
+        QCOMPARE(IniFileStore::userConfigFolder(), folder);
+        QCOMPARE(IniFileStore().iniPath(app), folder + QStringLiteral("/Vantorel/Vantorel.ini"));
     }
 
     // The file belongs to whoever made it, with the rights they gave it: a
@@ -809,7 +809,7 @@ private Q_SLOTS:
             const gid_t groups[] = {shared};
             if (::setgroups(1, groups) != 0 || ::setgid(nogroup) != 0 || ::setuid(nobody) != 0)
                 ::_exit(100);
-            QSettingsStore store(root->path());
+            IniFileStore store(root->path());
             store.SaveSetting(app, section, QStringLiteral("Day"), QStringLiteral("7"));
             ::_exit(int(store.LastRefusal()));
         }
@@ -844,7 +844,7 @@ private Q_SLOTS:
         FakeHost host(log);
         FakeMessageBox messageBox(log);
         const RegionalFormats formats(QLocale(QLocale::English, QLocale::UnitedStates));
-        QSettingsStore store(root->path());
+        IniFileStore store(root->path());
         FrmWizard wizard(host, store, formats, messageBox);
         wizard.Form_Load();
         wizard.show();
@@ -908,7 +908,7 @@ private Q_SLOTS:
             QCOMPARE(qint64(space.f_bavail) * qint64(space.f_frsize), qint64(freeKilobytes) * 1024);
         }
 
-        QSettingsStore store(disk);
+        IniFileStore store(disk);
         QCOMPARE(store.SaveSetting(app, section, QStringLiteral("Day"), QStringLiteral("7")), written);
         QCOMPARE(store.LastRefusal(),
                  written ? SettingsStore::Refusal::None : SettingsStore::Refusal::DiskFull);
@@ -929,7 +929,7 @@ private Q_SLOTS:
             const pid_t child = ::fork();
             QVERIFY(child >= 0);
             if (child == 0) {
-                QSettingsStore store(root->path());
+                IniFileStore store(root->path());
                 bool ok = true;
                 for (int key = 0; key < keysEach; ++key)
                     ok = store.SaveSetting(app, section, QStringLiteral("W%1K%2").arg(writer).arg(key),
@@ -965,7 +965,7 @@ private Q_SLOTS:
         // of a write, most of it in fsync, is the disk's, so measure it.
         qint64 writeMicroseconds = 0;
         {
-            QSettingsStore store(root->path());
+            IniFileStore store(root->path());
             QElapsedTimer clock;
             clock.start();
             for (int counter = 1; counter <= 5; ++counter)
@@ -988,7 +988,7 @@ private Q_SLOTS:
             QVERIFY(child >= 0);
             if (child == 0) {
                 ::close(ready[0]);
-                QSettingsStore store(root->path());
+                IniFileStore store(root->path());
                 const char go = 1;
                 (void)!::write(ready[1], &go, 1);
                 for (int counter = lastCounter + 1;; ++counter)
@@ -1023,11 +1023,11 @@ private Q_SLOTS:
                                 .arg(lastCounter - 5)
                                 .arg(kills)));
         QVERIFY2(killsInMidWrite > 0, "no kill came in the middle of a write");
-        QSettingsStore store(root->path());
+        IniFileStore store(root->path());
         QVERIFY(store.SaveSetting(app, section, QStringLiteral("Counter"), QStringLiteral("0")));
         QCOMPARE(temporaryFiles(), QStringList());
     }
 };
 
-QTEST_MAIN(TestSettingsStore)
-#include "tst_settingsstore.moc"
+QTEST_MAIN(TestIniFileStore)
+#include "tst_inifilestore.moc"

@@ -4,19 +4,19 @@
 
 #include <functional>
 
-// The store as the main program reads it: on Windows the registry branch that
-// the classic SaveSetting uses, elsewhere one INI file per application under
-// the user's configuration folder ($XDG_CONFIG_HOME/<app>/<app>.ini), in
-// QSettings' INI format.  Other programs keep their own keys in that file, so
-// a write edits only its own key's line and replaces the file atomically.
-class QSettingsStore final : public SettingsStore
+// The store as the main program reads it on Linux: one INI file per
+// application under the user's configuration folder
+// ($XDG_CONFIG_HOME/<app>/<app>.ini), in QSettings' INI format.  Other
+// programs keep their own keys in that file, so a write edits only its own
+// key's line and replaces the file atomically.
+class IniFileStore final : public SettingsStore
 {
 public:
     // configRoot replaces the user's configuration folder (tests use a
     // temporary one); empty means the platform's own.  whileWaiting runs
     // now and then while a write waits for another writer's lock, so that
     // the window can repaint.
-    explicit QSettingsStore(QString configRoot = {}, std::function<void()> whileWaiting = {});
+    explicit IniFileStore(QString configRoot = {}, std::function<void()> whileWaiting = {});
 
     bool SaveSetting(const QString &app, const QString &section, const QString &key,
                      const QString &text) override;
