@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcessEnvironment>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -19,6 +20,41 @@ private:
     std::unique_ptr<QTemporaryDir> runtime;
 
     QString folder() const { return runtime->path(); }
+
+    enum class Holder
+    {
+        Waits, // for a signal
+        Stops, // as a process stopped by SIGSTOP
+    };
+
+    // A wizard in another process that holds the place; its process id,
+    // or -1 when it could not take the place.
+    pid_t startHolder(Holder kind) const
+    {
+        int ready[2];
+        if (::pipe(ready) != 0)
+            return -1;
+        const pid_t child = ::fork();
+        if (child == 0) {
+            DesktopSingleInstance holder(QStringLiteral("Vantorel Wizard"), folder());
+            const char held = holder.Claim() ? '1' : '0';
+            (void)::write(ready[1], &held, 1);
+            if (kind == Holder::Stops)
+                ::raise(SIGSTOP);
+            else
+                ::pause();
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        char held = 0;
+        const bool claimed = child > 0 && ::read(ready[0], &held, 1) == 1 && held == '1';
+        ::close(ready[0]);
+        if (child > 0 && !claimed) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+        }
+        return claimed ? child : -1;
+    }
 
 private Q_SLOTS:
     void init()
@@ -64,22 +100,8 @@ private Q_SLOTS:
 
     void killedHolderNeverBlocks()
     {
-        int ready[2];
-        QCOMPARE(::pipe(ready), 0);
-        const pid_t child = ::fork();
-        QVERIFY(child >= 0);
-        if (child == 0) {
-            DesktopSingleInstance holder(QStringLiteral("Vantorel Wizard"), folder());
-            const char held = holder.Claim() ? '1' : '0';
-            (void)::write(ready[1], &held, 1);
-            ::pause();
-            ::_exit(0);
-        }
-        ::close(ready[1]);
-        char held = 0;
-        QCOMPARE(::read(ready[0], &held, 1), ssize_t(1));
-        ::close(ready[0]);
-        QCOMPARE(held, '1');
+        const pid_t child = startHolder(Holder::Waits);
+        QVERIFY(child > 0);
         {
             DesktopSingleInstance whileHeld(QStringLiteral("Vantorel Wizard"), folder());
             QVERIFY(!whileHeld.Claim());
@@ -96,22 +118,12 @@ private Q_SLOTS:
     // at once, refused, rather than wait for room.
     void stoppedHolderNeverHoldsALaterStart()
     {
-        int ready[2];
-        QCOMPARE(::pipe(ready), 0);
-        const pid_t child = ::fork();
-        QVERIFY(child >= 0);
-        if (child == 0) {
-            DesktopSingleInstance holder(QStringLiteral("Vantorel Wizard"), folder());
-            const char held = holder.Claim() ? '1' : '0';
-            (void)::write(ready[1], &held, 1);
-            ::raise(SIGSTOP);
-            ::_exit(0);
-        }
-        ::close(ready[1]);
-        char held = 0;
-        QCOMPARE(::read(ready[0], &held, 1), ssize_t(1));
-        ::close(ready[0]);
-        QCOMPARE(held, '1');
+        const pid_t child = startHolder(Holder::Stops);
+        QVERIFY(child > 0);
+        const auto endHolder = qScopeGuard([child] {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+        });
         for (int start = 1; start <= 12; ++start) {
             QElapsedTimer clock;
             clock.start();
@@ -120,8 +132,6 @@ private Q_SLOTS:
             QVERIFY2(clock.elapsed() < 1000,
                      qPrintable(QStringLiteral("start %1 took %2 ms").arg(start).arg(clock.elapsed())));
         }
-        ::kill(child, SIGKILL);
-        ::waitpid(child, nullptr, 0);
     }
 
     // One wizard per graphical session: another display has a place of its own.
