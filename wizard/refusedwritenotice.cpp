@@ -23,7 +23,7 @@ constexpr std::pair<Refusal, const char *> Reasons[] = {
     {Refusal::UnsafeEdit, "its text could not be changed safely"},
 };
 
-constexpr char OtherReason[] = "the system refused to write it";
+constexpr char OtherReason[] = "the system refused to write them";
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "xsession.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -447,15 +448,26 @@ private Q_SLOTS:
     // main program as always.
     void refusedWriteIsToldOnce_data()
     {
-        QTest::addColumn<QString>("fixture");
-        QTest::newRow("read-only settings folder") << "read-only";
-        QTest::newRow("FIFO in place of the settings file") << "fifo";
-        QTest::newRow("FIFO in place of the lock") << "lock fifo";
+        QTest::addColumn<QString>("fixture"); // what lies where, or a read-only folder
+        QTest::addColumn<QString>("where");
+        QTest::newRow("read-only settings folder") << "read-only"
+                                                   << "";
+        QTest::newRow("FIFO in place of the settings file") << "fifo"
+                                                            << "Vantorel.ini";
+        QTest::newRow("link to a FIFO in place of the settings file") << "link to fifo"
+                                                                      << "Vantorel.ini";
+        QTest::newRow("FIFO in place of the lock") << "fifo"
+                                                   << "Vantorel.ini.lock";
+        QTest::newRow("link to /dev/zero in place of the lock") << "link to /dev/zero"
+                                                                << "Vantorel.ini.lock";
+        QTest::newRow("stale lock, FIFO in place of the removal lock") << "fifo"
+                                                                       << "Vantorel.ini.lock.rmlock";
     }
 
     void refusedWriteIsToldOnce()
     {
         QFETCH(QString, fixture);
+        QFETCH(QString, where);
         const QString vantorel = config->path() + QStringLiteral("/Vantorel");
         QVERIFY(QDir().mkpath(vantorel));
         std::optional<QByteArray> mounted;
@@ -473,10 +485,24 @@ private Q_SLOTS:
                 QSKIP("no right to mount a small file system here");
             mounted = place;
         } else {
-            irregular = QFile::encodeName(vantorel + (fixture == QLatin1String("fifo")
-                                                          ? QStringLiteral("/Vantorel.ini")
-                                                          : QStringLiteral("/Vantorel.ini.lock")));
-            QCOMPARE(::mkfifo(irregular.constData(), 0600), 0);
+            irregular = QFile::encodeName(vantorel + u'/' + where);
+            const QByteArray fifo = QFile::encodeName(config->path() + QStringLiteral("/fifo"));
+            QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+            if (fixture == QLatin1String("fifo"))
+                QCOMPARE(::rename(fifo.constData(), irregular.constData()), 0);
+            else
+                QCOMPARE(::symlink(fixture.endsWith(QLatin1String("fifo")) ? fifo.constData() : "/dev/zero",
+                                   irregular.constData()),
+                         0);
+            if (where.endsWith(QLatin1String(".rmlock"))) {
+                // A lock that names nobody, long untouched: taken for a dead
+                // writer's, whose removal goes through the removal lock.
+                QFile lock(vantorel + QStringLiteral("/Vantorel.ini.lock"));
+                QVERIFY(lock.open(QIODevice::WriteOnly));
+                lock.write("\x01 nobody\n");
+                QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                         QFileDevice::FileModificationTime));
+            }
         }
 
         startWizard();
@@ -495,7 +521,7 @@ private Q_SLOTS:
         if (!irregular.isEmpty()) {
             struct stat info = {};
             QCOMPARE(::lstat(irregular.constData(), &info), 0);
-            QVERIFY(S_ISFIFO(info.st_mode));
+            QVERIFY(fixture == QLatin1String("fifo") ? S_ISFIFO(info.st_mode) : S_ISLNK(info.st_mode));
         }
     }
 
