@@ -680,6 +680,9 @@ private Q_SLOTS:
     // editor) costs a write no more than about three times its size.
     void largeFileCostsAboutThreeTimesItsSize()
     {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("AddressSanitizer holds freed memory back and pads every allocation");
+#endif
         const pid_t child = ::fork();
         QVERIFY(child >= 0);
         if (child == 0) {

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <utility>
 
 #ifdef __GLIBC__
 #include <malloc.h>
