@@ -148,8 +148,9 @@ std::optional<StoreFile::Contents> StoreFile::read()
     std::optional<QByteArray> bytes = readAll(fd.get(), info.st_size, MaxBytes);
     if (!bytes)
         return refuse(info.st_size > MaxBytes ? Refusal::TooLarge : Refusal::Unreadable);
-    return Contents{*bytes, unsigned(info.st_mode & 07777), unsigned(info.st_uid), unsigned(info.st_gid),
-                    *accessList};
+    return Contents{
+        *bytes,     true, unsigned(info.st_mode & 07777), unsigned(info.st_uid), unsigned(info.st_gid),
+        *accessList};
 }
 
 bool StoreFile::isTemporaryName(const QString &fileName) const
@@ -178,7 +179,7 @@ bool StoreFile::replace(const QByteArray &bytes, const Contents &was)
     // A file the user may not write (made read-only, or another user's) is
     // never replaced, though the folder would let us.
     const QByteArray path = QFile::encodeName(m_path);
-    if (was.permissions != 0 && ::access(path.constData(), W_OK) != 0 && errno != ENOENT)
+    if (was.exists && ::access(path.constData(), W_OK) != 0 && errno != ENOENT)
         return refuse(Refusal::FileReadOnly);
 
     // A hidden name that no reader of the settings file would open: the
@@ -203,7 +204,7 @@ bool StoreFile::replace(const QByteArray &bytes, const Contents &was)
         // group first (a change of owner clears the set-id bits), then the
         // mode, then the access list, which sets the group bits of the mode
         // as its mask.
-        if (was.permissions != 0) {
+        if (was.exists) {
             struct stat made = {};
             if (::fstat(fd.get(), &made) != 0)
                 return refuse(Refusal::Other);

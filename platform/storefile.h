@@ -24,7 +24,8 @@ public:
     struct Contents
     {
         QByteArray bytes;
-        // Of the file read, for its replacement; all 0 when there was none.
+        bool exists = false; // false: there was no file, and a new one gets a new file's defaults
+        // Of the file read, for its replacement.
         unsigned permissions = 0;
         unsigned owner = 0;
         unsigned group = 0;
@@ -40,8 +41,7 @@ public:
     // Puts the bytes in place of the file, and of a symbolic link at its
     // place (the link's target stays as it was), with the owner, group,
     // mode and access list of the file that was read.  Refused when the
-    // user may not write that file, or when they cannot be kept.  A
-    // permissions of 0 means no file was read: a new file's defaults.
+    // user may not write that file, or when they cannot be kept.
     bool replace(const QByteArray &bytes, const Contents &was);
 
     // Why the latest read or replace failed.

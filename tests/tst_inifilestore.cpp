@@ -745,7 +745,8 @@ private Q_SLOTS:
     // The file belongs to whoever made it, with the rights they gave it: a
     // file the user may not write is never replaced, and a replacement keeps
     // the owner, group, mode and access list, or is refused.  Needs a second
-    // user: the writer runs as nobody, in a group of its own beside.
+    // user: the writer runs as nobody, in a group of its own beside (or as
+    // root where the row says so).
     void ownerAndRightsOfTheFileStay_data()
     {
         QTest::addColumn<QString>("fixture");
@@ -758,6 +759,9 @@ private Q_SLOTS:
         QTest::newRow("shared with a group") << "0640 own group" << SettingsStore::Refusal::None;
         QTest::newRow("with an access list") << "0640 own acl" << SettingsStore::Refusal::None;
         QTest::newRow("set-group-id kept") << "02660 own group" << SettingsStore::Refusal::None;
+        // Root may write it, and nobody else may read it: it stays so.
+        QTest::newRow("no rights at all, written by root")
+            << "0000 root as-root" << SettingsStore::Refusal::None;
     }
 
     void ownerAndRightsOfTheFileStay()
@@ -810,7 +814,8 @@ private Q_SLOTS:
         QVERIFY(child >= 0);
         if (child == 0) {
             const gid_t groups[] = {shared};
-            if (::setgroups(1, groups) != 0 || ::setgid(nogroup) != 0 || ::setuid(nobody) != 0)
+            if (!parts.contains(QStringLiteral("as-root")) &&
+                (::setgroups(1, groups) != 0 || ::setgid(nogroup) != 0 || ::setuid(nobody) != 0))
                 ::_exit(100);
             IniFileStore store(root->path());
             store.SaveSetting(app, section, QStringLiteral("Day"), QStringLiteral("7"));
