@@ -19,6 +19,7 @@
 
 #include <QDateTime>
 #include <QThread>
+#include <QTimer>
 
 #include <csignal>
 #include <cstdio>
@@ -89,6 +90,47 @@ QByteArray tagFor(QByteArray text)
 {
     ::_exit(ok ? 0 : 1);
 }
+
+// Another program that holds the settings file's lock, as QSettings takes
+// it, for as long as this object lives.
+class LockHolder
+{
+public:
+    explicit LockHolder(const QString &lockPath)
+    {
+        QDir().mkpath(QFileInfo(lockPath).absolutePath());
+        int ready[2];
+        if (::pipe(ready) != 0)
+            return;
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            QLockFile held(lockPath);
+            const char byte = held.lock() ? 1 : 0;
+            (void)!::write(ready[1], &byte, 1);
+            ::pause();
+            endChild(true);
+        }
+        ::close(ready[1]);
+        char byte = 0;
+        m_holding = m_pid > 0 && ::read(ready[0], &byte, 1) == 1 && byte == 1;
+        ::close(ready[0]);
+    }
+    ~LockHolder()
+    {
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGKILL);
+            ::waitpid(m_pid, nullptr, 0);
+        }
+    }
+    LockHolder(const LockHolder &) = delete;
+    LockHolder &operator=(const LockHolder &) = delete;
+
+    bool holding() const { return m_holding; }
+
+private:
+    pid_t m_pid = -1;
+    bool m_holding = false;
+};
 
 } // namespace
 
@@ -636,26 +678,8 @@ private Q_SLOTS:
     // window is let to repaint meanwhile.
     void pageChangeWaitsOnceInAll()
     {
-        const QString lockPath = iniPath() + QStringLiteral(".lock");
-        QVERIFY(QDir().mkpath(QFileInfo(lockPath).absolutePath()));
-        int ready[2];
-        QCOMPARE(::pipe(ready), 0);
-        const pid_t holder = ::fork();
-        QVERIFY(holder >= 0);
-        if (holder == 0) {
-            QLockFile held(lockPath);
-            const char byte = held.lock() ? 1 : 0;
-            (void)!::write(ready[1], &byte, 1);
-            ::pause();
-            endChild(true);
-        }
-        const auto stopHolder = qScopeGuard([&] {
-            ::kill(holder, SIGKILL);
-            ::waitpid(holder, nullptr, 0);
-        });
-        char byte = 0;
-        QCOMPARE(::read(ready[0], &byte, 1), 1);
-        QCOMPARE(byte, char(1));
+        const LockHolder holder(iniPath() + QStringLiteral(".lock"));
+        QVERIFY(holder.holding());
 
         int pumps = 0;
         IniFileStore store(root->path(), [&pumps] { ++pumps; });
@@ -875,6 +899,53 @@ private Q_SLOTS:
         QVERIFY2(clock.elapsed() < 2000, QByteArray::number(clock.elapsed()));
         QVERIFY(panel->isVisible());
         QVERIFY(!QFile::exists(iniPath()));
+    }
+
+    // With another program holding the lock, one Next (three writes) waits
+    // about two seconds in all, and the window paints meanwhile; then the
+    // refusal is told once and the wizard goes on to its next page.
+    void pageChangeWaitsOnceAndTheWindowPaints()
+    {
+        const LockHolder holder(iniPath() + QStringLiteral(".lock"));
+        QVERIFY(holder.holding());
+
+        QStringList log;
+        FakeHost host(log);
+        FakeMessageBox messageBox(log);
+        const RegionalFormats formats(QLocale(QLocale::English, QLocale::UnitedStates));
+        // As the program has it: the window paints, but takes no input.
+        IniFileStore store(root->path(),
+                           [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+        FrmWizard wizard(host, store, formats, messageBox);
+        wizard.Form_Load();
+        wizard.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+        QTest::keyClick(&wizard, Qt::Key_Return);
+
+        // Something asks for a repaint a moment into the wait.
+        struct PaintCounter : QObject
+        {
+            int paints = 0;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                paints += event->type() == QEvent::Paint ? 1 : 0;
+                return false;
+            }
+        } counter;
+        wizard.installEventFilter(&counter);
+        int paintsWhileWaiting = -1;
+        QTimer::singleShot(300, &wizard, [&wizard] { wizard.update(); });
+        QTimer::singleShot(1000, &wizard, [&] { paintsWhileWaiting = counter.paints; });
+        QElapsedTimer clock;
+        clock.start();
+        QTest::keyClick(&wizard, Qt::Key_Return);
+        QVERIFY2(clock.elapsed() < IniFileStore::LockWaitMilliseconds + 1000,
+                 QByteArray::number(clock.elapsed()));
+        QVERIFY2(paintsWhileWaiting > 0, "the window did not paint while it waited");
+        QCOMPARE(messageBox.shown.size(), 1);
+        QVERIFY(messageBox.shown[0].endsWith(QLatin1String(": another program kept it locked.")));
+        QCOMPARE(wizard.CurrentStep(), 2);
+        wizard.hide();
     }
 
     // A full disk makes the write fail and say so; the file stays whole.
