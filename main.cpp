@@ -3,12 +3,17 @@
 #include "platform/applicationstart.h"
 #include "platform/desktophost.h"
 #include "platform/desktopsingleinstance.h"
-#include "platform/qsettingsstore.h"
+#ifdef Q_OS_WIN
+#include "platform/registrystore.h"
+#else
+#include "platform/inifilestore.h"
+#endif
 #include "platform/regionalformats.h"
 #include "version.h"
 #include "window/frmwizard.h"
 
 #include <QApplication>
+#include <QProcessEnvironment>
 
 int main(int argc, char *argv[])
 {
@@ -17,14 +22,24 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(VANTOREL_VERSION_SHOWN));
     QGuiApplication::setDesktopFileName(QStringLiteral(VANTOREL_INTERNAL_NAME));
 
-    // A second start writes nothing and starts nothing: the first wizard
-    // comes to the front instead.  (The caption finds it on Windows.)
-    DesktopSingleInstance instance(QStringLiteral("Vantorel Wizard"));
+    // A second start in the same graphical session writes nothing and
+    // starts nothing: the first wizard comes to the front instead.  (The
+    // caption finds it on Windows.)
+    DesktopSingleInstance instance(
+        QStringLiteral("Vantorel Wizard"), {},
+        DesktopSingleInstance::sessionOf(QGuiApplication::platformName(),
+                                         QProcessEnvironment::systemEnvironment()));
     if (!instance.Claim())
         return 0;
 
     DesktopHost host;
-    QSettingsStore store;
+#ifdef Q_OS_WIN
+    RegistryStore store;
+#else
+    // While a write waits for another program's lock the window repaints,
+    // but takes no input that would run more of the wizard meanwhile.
+    IniFileStore store({}, [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+#endif
     const RegionalFormats formats;
     MessageBoxOKOnly messageBox;
     FrmWizard wizard(host, store, formats, messageBox);

@@ -25,6 +25,13 @@ QList<HeldMessage> heldMessages;
     std::_Exit(ApplicationStart::NoDisplayExitCode);
 }
 
+[[noreturn]] void noPlatform()
+{
+    std::fputs("VantorelWizard: the display platform could not be started.\n", stderr);
+    std::fflush(nullptr);
+    std::_Exit(ApplicationStart::NoDisplayExitCode);
+}
+
 // While the platform is set up, its complaints are held back: when it fails
 // for want of a display, they would only bury the one line that matters.
 void holdWhileStarting(QtMsgType type, const QMessageLogContext &context, const QString &text)
@@ -39,8 +46,13 @@ void holdWhileStarting(QtMsgType type, const QMessageLogContext &context, const 
         std::any_of(heldMessages.cbegin(), heldMessages.cend(), [](const HeldMessage &held) {
             return held.text.contains(QLatin1String("display"), Qt::CaseInsensitive);
         });
-    if (noServer && text.contains(QLatin1String("platform plugin")))
-        noDisplay();
+    // Without a display, or with a platform plugin that is not there or
+    // cannot start: one line, not Qt's page of advice and an abort.
+    if (text.contains(QLatin1String("platform plugin"))) {
+        if (noServer)
+            noDisplay();
+        noPlatform();
+    }
     // Anything else is reported as Qt reports it.
     for (const HeldMessage &held : std::as_const(heldMessages))
         std::fprintf(stderr, "%s\n", qPrintable(held.text));

@@ -5,8 +5,9 @@
 #include <memory>
 
 // Creates the application object.  Without a display to show its window
-// on, Qt's platform set-up would abort the process; the wizard instead says
-// in one line that no display was found and exits with status 1.
+// on, or with a platform plugin that is missing or cannot start, Qt's
+// platform set-up would abort the process; the wizard instead says so in
+// one line and exits with status 1.
 namespace ApplicationStart {
 
 inline constexpr int NoDisplayExitCode = 1;

@@ -1,6 +1,8 @@
 #include "desktopsingleinstance.h"
 
+#include <QCryptographicHash>
 #include <QFile>
+#include <QProcessEnvironment>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 
@@ -16,10 +18,46 @@
 #include <unistd.h>
 #endif
 
-DesktopSingleInstance::DesktopSingleInstance(const QString &caption, const QString &folder)
+DesktopSingleInstance::DesktopSingleInstance(const QString &caption, const QString &folder,
+                                             const QString &session)
     : m_caption(caption)
     , m_folder(folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) : folder)
+    , m_session(session)
 {}
+
+QString DesktopSingleInstance::sessionOf(const QString &platformName, const QProcessEnvironment &environment)
+{
+    QString session;
+    if (platformName.startsWith(QLatin1String("wayland"))) {
+        session = environment.value(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-0"));
+    } else if (platformName == QLatin1String("xcb")) {
+        // ":0" and ":0.1" are screens of one display, so one session.
+        session = environment.value(QStringLiteral("DISPLAY"));
+        const qsizetype colon = session.lastIndexOf(u':');
+        const qsizetype dot = session.indexOf(u'.', colon + 1);
+        if (colon >= 0 && dot > colon)
+            session.truncate(dot);
+    }
+    if (session.isEmpty())
+        session = environment.value(QStringLiteral("XDG_SESSION_ID"));
+    // A part of a file name, and short enough for a socket's path.
+    QString name;
+    for (const QChar ch : std::as_const(session)) {
+        const bool plain = (ch >= u'a' && ch <= u'z') || (ch >= u'A' && ch <= u'Z') ||
+                           (ch >= u'0' && ch <= u'9') || ch == u'.' || ch == u'-' || ch == u'_' || ch == u':';
+        name += plain ? ch : u'_';
+    }
+    if (name.size() > 32)
+        name = QString::fromLatin1(
+            QCryptographicHash::hash(session.toUtf8(), QCryptographicHash::Sha256).toHex().left(32));
+    return name;
+}
+
+QString DesktopSingleInstance::placeOf(const QString &suffix) const
+{
+    const QString session = m_session.isEmpty() ? QString() : u'-' + m_session;
+    return m_folder + QStringLiteral("/VantorelWizard") + session + suffix;
+}
 
 #ifdef Q_OS_WIN
 
@@ -80,7 +118,7 @@ bool DesktopSingleInstance::Claim()
     // running: it runs as if it were alone.
     if (m_folder.isEmpty())
         return true;
-    const QByteArray lockPath = QFile::encodeName(m_folder + QStringLiteral("/VantorelWizard.lock"));
+    const QByteArray lockPath = QFile::encodeName(placeOf(QStringLiteral(".lock")));
     // Not inherited by the main program, which would otherwise hold the lock after the wizard ends.
     m_lock = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (m_lock < 0)
@@ -97,9 +135,12 @@ bool DesktopSingleInstance::Claim()
 
     // Ask the first wizard for its window; it needs only the connection.
     sockaddr_un address;
-    if (!socketAddress(m_folder + QStringLiteral("/VantorelWizard.socket"), &address))
+    if (!socketAddress(placeOf(QStringLiteral(".socket")), &address))
         return false;
-    const int asker = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    // Non-blocking: a first wizard that is stopped or hung never empties
+    // its queue, and a full queue would hold this start for good.  Then it
+    // only cannot be asked.
+    const int asker = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (asker >= 0) {
         ::connect(asker, reinterpret_cast<const sockaddr *>(&address), sizeof(address));
         ::close(asker);
@@ -110,7 +151,7 @@ bool DesktopSingleInstance::Claim()
 void DesktopSingleInstance::listen()
 {
     sockaddr_un address;
-    if (!socketAddress(m_folder + QStringLiteral("/VantorelWizard.socket"), &address))
+    if (!socketAddress(placeOf(QStringLiteral(".socket")), &address))
         return;
     // Whatever socket lies there is a killed wizard's: this process holds the lock.
     ::unlink(address.sun_path);

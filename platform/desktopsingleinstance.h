@@ -6,17 +6,28 @@
 
 #include <memory>
 
+class QProcessEnvironment;
 class QSocketNotifier;
 
-// On Linux a lock on a file in the user's runtime folder, which the system
-// lets go of when its holder ends however it ends, and a socket beside it on
-// which a later start asks for the window.  On Windows a named mutex, and the
-// later start brings the window, found by its caption, to the front itself.
+// One wizard per graphical session.  On Linux a lock on a file in the user's
+// runtime folder, which the system lets go of when its holder ends however
+// it ends, and a socket beside it on which a later start asks for the
+// window; both named for the session, so that a wizard on another display
+// never swallows a start on this one.  On Windows a named mutex in the
+// session's own namespace, and the later start brings the window, found by
+// its caption, to the front itself.
 class DesktopSingleInstance final : public SingleInstance
 {
 public:
     // folder: where the lock lies; by default the user's runtime folder.
-    explicit DesktopSingleInstance(const QString &caption, const QString &folder = QString());
+    // session: the graphical session, as sessionOf() gives it; empty for
+    // one wizard per user.
+    explicit DesktopSingleInstance(const QString &caption, const QString &folder = QString(),
+                                   const QString &session = QString());
+
+    // The session of the display in use, as a part of a file name: the
+    // Wayland or X display for those platforms, else the login session.
+    static QString sessionOf(const QString &platformName, const QProcessEnvironment &environment);
     ~DesktopSingleInstance() override;
 
     bool Claim() override;
@@ -26,8 +37,11 @@ private:
     void listen();
     void answer();
 
+    QString placeOf(const QString &suffix) const;
+
     QString m_caption;
     QString m_folder;
+    QString m_session;
     std::function<void()> m_raise;
 #ifdef Q_OS_WIN
     void *m_mutex = nullptr;

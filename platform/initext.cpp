@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 
 namespace {
@@ -307,64 +308,100 @@ IniText::IniText(QByteArray bytes)
     : m_bytes(std::move(bytes))
 {}
 
-QList<IniText::Line> IniText::lines() const
+// The logical lines of the text one at a time, with the section each is in;
+// nothing is kept of the lines passed, so a large file costs no more than
+// its bytes.
+class IniText::Cursor
 {
-    QList<Line> result;
-    QByteArrayView data(m_bytes);
-    qsizetype pos = data.startsWith("\xef\xbb\xbf") ? 3 : 0;
-    qsizetype start = 0;
-    qsizetype end = 0;
-    qsizetype equals = -1;
-    QString section;
-    while (nextLogicalLine(data, pos, start, end, equals)) {
-        const QByteArrayView line = data.sliced(start, end - start);
-        const bool header = line.startsWith('[');
-        if (header)
-            section = headerName(line);
-        result.append({start, end, equals, section, header});
-    }
-    return result;
-}
+public:
+    explicit Cursor(QByteArrayView data)
+        : m_data(data)
+        , m_pos(data.startsWith("\xef\xbb\xbf") ? 3 : 0)
+    {}
 
-// Every logical line as (who it is, its bytes), for telling whether an edit
-// left the other lines' meaning alone.
-QList<std::pair<QString, QByteArray>> IniText::keyValues() const
-{
-    QList<std::pair<QString, QByteArray>> result;
-    for (const Line &line : lines()) {
-        const QByteArray bytes = m_bytes.sliced(line.start, line.end - line.start);
+    bool next(Line &line)
+    {
+        if (!nextLogicalLine(m_data, m_pos, line.start, line.end, line.equals))
+            return false;
+        line.header = m_data[line.start] == '[';
         if (line.header)
-            result.append({u'[' + line.section, {}});
-        else if (line.equals < 0)
-            result.append({QString(), bytes});
-        else
-            result.append({line.section + u'\n' +
-                               unescapedName(QByteArrayView(bytes).first(line.equals - line.start).trimmed()),
-                           bytes.sliced(line.equals - line.start)});
+            m_section = headerName(m_data.sliced(line.start, line.end - line.start));
+        line.section = m_section;
+        return true;
     }
-    return result;
-}
+
+    // The next line that is neither the given key's nor a header of its
+    // section, as who it is (section and key, or a header's or a line's own
+    // text) and what it says (from its '=' on).
+    bool nextOther(const QString &section, const QString &key, QString &who, QByteArrayView &says)
+    {
+        Line line;
+        while (next(line)) {
+            const QByteArrayView bytes = m_data.sliced(line.start, line.end - line.start);
+            if (line.header) {
+                if (line.section == section)
+                    continue;
+                who = u'[' + line.section;
+                says = {};
+            } else if (line.equals < 0) {
+                who.clear();
+                says = bytes;
+            } else {
+                const QString name = unescapedName(bytes.first(line.equals - line.start).trimmed());
+                if (line.section == section && name == key)
+                    continue;
+                who = line.section + u'\n' + name;
+                says = bytes.sliced(line.equals - line.start);
+            }
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QByteArrayView m_data;
+    qsizetype m_pos;
+    QString m_section;
+};
 
 std::optional<QString> IniText::value(const QString &section, const QString &key) const
 {
-    const QString name = section + u'\n' + key;
+    // The last of duplicate keys wins, as in QSettings.
     std::optional<QString> result;
-    for (const auto &[who, bytes] : keyValues()) {
-        if (who == name)
-            result = valueAsString(QByteArrayView(bytes).sliced(1));
+    Cursor cursor(m_bytes);
+    Line line;
+    while (cursor.next(line)) {
+        if (line.header || line.equals < 0 || line.section != section)
+            continue;
+        const QByteArrayView bytes = QByteArrayView(m_bytes).sliced(line.start, line.end - line.start);
+        if (unescapedName(bytes.first(line.equals - line.start).trimmed()) == key)
+            result = valueAsString(bytes.sliced(line.equals - line.start + 1));
     }
     return result;
+}
+
+bool IniText::sameOtherLines(const QByteArray &edited, const QString &section, const QString &key) const
+{
+    Cursor before(m_bytes);
+    Cursor after(edited);
+    QString whoBefore, whoAfter;
+    QByteArrayView saysBefore, saysAfter;
+    for (;;) {
+        const bool more = before.nextOther(section, key, whoBefore, saysBefore);
+        if (more != after.nextOther(section, key, whoAfter, saysAfter))
+            return false;
+        if (!more)
+            return true;
+        if (whoBefore != whoAfter || saysBefore != saysAfter)
+            return false;
+    }
 }
 
 bool IniText::setValue(const QString &section, const QString &key, const QString &value)
 {
-    const QList<Line> all = lines();
     const qsizetype firstBreak = m_bytes.indexOf('\n');
     const QByteArray eol = firstBreak > 0 && m_bytes.at(firstBreak - 1) == '\r' ? "\r\n" : "\n";
     const QByteArray keyLine = escapedName(key) + '=' + escapedValue(value);
-    const auto keyOf = [this](const Line &line) {
-        return unescapedName(QByteArrayView(m_bytes).sliced(line.start, line.equals - line.start).trimmed());
-    };
     // Past the line break that ends the logical line, and the comment before it.
     const auto afterLine = [this](qsizetype at) {
         while (at < m_bytes.size() && !isLineBreak(m_bytes.at(at)))
@@ -375,58 +412,88 @@ bool IniText::setValue(const QString &section, const QString &key, const QString
             ++at;
         return at;
     };
-    const auto endsWithBreak = [](const QByteArray &bytes, qsizetype at) {
-        return at == 0 || isLineBreak(bytes.at(at - 1));
+    const auto endsWithBreak = [this](qsizetype at) { return at == 0 || isLineBreak(m_bytes.at(at - 1)); };
+    // The text with the bytes from..to replaced, built in one piece.
+    const auto spliced = [this](qsizetype from, qsizetype to, const QByteArray &with) {
+        QByteArray edited;
+        edited.reserve(m_bytes.size() - (to - from) + with.size());
+        edited.append(QByteArrayView(m_bytes).first(from));
+        edited.append(with);
+        edited.append(QByteArrayView(m_bytes).sliced(to));
+        return edited;
+    };
+    const auto insertedAt = [&](qsizetype at) {
+        return spliced(at, at, (endsWithBreak(at) ? QByteArray() : eol) + keyLine + eol);
     };
 
-    QByteArray edited = m_bytes;
-    const auto own = std::find_if(all.crbegin(), all.crend(), [&](const Line &line) {
-        return !line.header && line.equals >= 0 && line.section == section && keyOf(line) == key;
-    });
-    const auto header = std::find_if(
-        all.crbegin(), all.crend(), [&](const Line &line) { return line.header && line.section == section; });
-    if (own != all.crend()) {
+    // In one pass: the key's last line, the section's last header and the
+    // last line of the run of lines under that header.
+    std::optional<Line> own, header, lastInSection;
+    {
+        Cursor cursor(m_bytes);
+        Line line;
+        bool inSection = false;
+        while (cursor.next(line)) {
+            if (line.header) {
+                inSection = line.section == section;
+                if (inSection)
+                    header = lastInSection = line;
+            } else {
+                if (inSection)
+                    lastInSection = line;
+                if (line.equals >= 0 && line.section == section &&
+                    unescapedName(
+                        QByteArrayView(m_bytes).sliced(line.start, line.equals - line.start).trimmed()) ==
+                        key)
+                    own = line;
+            }
+        }
+    }
+
+    // The edits to try, best first, made one at a time; the first that
+    // reads back as meant wins.
+    QList<std::function<QByteArray()>> candidates;
+    if (own) {
         // Only the value changes; the key's own spelling, the blanks around
         // the value and a comment after it stay.
-        qsizetype from = own->equals + 1;
-        qsizetype to = own->end;
-        while (from < to && (m_bytes.at(from) == ' ' || m_bytes.at(from) == '\t'))
-            ++from;
-        while (to > from && (m_bytes.at(to - 1) == ' ' || m_bytes.at(to - 1) == '\t'))
-            --to;
-        edited.replace(from, to - from, keyLine.sliced(keyLine.indexOf('=') + 1));
-    } else if (header != all.crend()) {
+        candidates.append([&] {
+            qsizetype from = own->equals + 1;
+            qsizetype to = own->end;
+            while (from < to && (m_bytes.at(from) == ' ' || m_bytes.at(from) == '\t'))
+                ++from;
+            while (to > from && (m_bytes.at(to - 1) == ' ' || m_bytes.at(to - 1) == '\t'))
+                --to;
+            return spliced(from, to, keyLine.sliced(keyLine.indexOf('=') + 1));
+        });
+    } else if (header) {
         // After the section's last line, before the next section's header.
-        auto last = header.base() - 1;
-        while (last + 1 != all.cend() && !(last + 1)->header)
-            ++last;
-        const qsizetype at = afterLine(last->end);
-        edited.insert(at, (endsWithBreak(m_bytes, at) ? QByteArray() : eol) + keyLine + eol);
+        candidates.append([&] { return insertedAt(afterLine(lastInSection->end)); });
+        // A last line that ends in a backslash would take the new line in
+        // as part of its value: right after the header, then.
+        if (lastInSection->start != header->start)
+            candidates.append([&] { return insertedAt(afterLine(header->end)); });
     } else {
-        QByteArray added;
-        if (!endsWithBreak(m_bytes, m_bytes.size()))
-            added += eol;
-        if (!m_bytes.isEmpty())
-            added += eol;
-        QByteArray name = escapedName(section);
-        if (name.compare("general", Qt::CaseInsensitive) == 0)
-            name.prepend('%');
-        added += '[' + name + ']' + eol + keyLine + eol;
-        edited += added;
+        candidates.append([&] {
+            QByteArray added;
+            if (!endsWithBreak(m_bytes.size()))
+                added += eol;
+            if (!m_bytes.isEmpty())
+                added += eol;
+            QByteArray name = escapedName(section);
+            if (name.compare("general", Qt::CaseInsensitive) == 0)
+                name.prepend('%');
+            added += '[' + name + ']' + eol + keyLine + eol;
+            return spliced(m_bytes.size(), m_bytes.size(), added);
+        });
     }
 
     // The edit must mean exactly what it says for QSettings' reader.
-    const IniText after(edited);
-    if (after.value(section, key) != value)
-        return false;
-    const QString ownName = section + u'\n' + key;
-    const auto others = [&ownName, &section](QList<std::pair<QString, QByteArray>> list) {
-        list.removeIf(
-            [&](const auto &entry) { return entry.first == ownName || entry.first == u'[' + section; });
-        return list;
-    };
-    if (others(keyValues()) != others(after.keyValues()))
-        return false;
-    m_bytes = edited;
-    return true;
+    for (const auto &candidate : std::as_const(candidates)) {
+        QByteArray edited = candidate();
+        if (IniText(edited).value(section, key) == value && sameOtherLines(edited, section, key)) {
+            m_bytes = std::move(edited);
+            return true;
+        }
+    }
+    return false;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QList>
 #include <QString>
 
 #include <optional>
@@ -32,14 +31,17 @@ public:
 private:
     struct Line
     {
-        qsizetype start; // first byte of the logical line
-        qsizetype end;   // one past its last byte, before its line break
-        qsizetype equals;
+        qsizetype start = 0; // first byte of the logical line
+        qsizetype end = 0;   // one past its last byte, before its line break
+        qsizetype equals = -1;
         QString section; // the section it belongs to, or a header's own name
-        bool header;
+        bool header = false;
     };
-    QList<Line> lines() const;
-    QList<std::pair<QString, QByteArray>> keyValues() const;
+    class Cursor;
+
+    // Whether every line of the edited text but the key's own, and the
+    // section's headers, means what it meant before.
+    bool sameOtherLines(const QByteArray &edited, const QString &section, const QString &key) const;
 
     QByteArray m_bytes;
 };

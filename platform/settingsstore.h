@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QString>
 
 // The per-user store of text values, addressed by application name, section
@@ -7,6 +8,22 @@
 class SettingsStore
 {
 public:
+    // Why the store refused a write, as far as it can tell.
+    enum class Refusal
+    {
+        None,
+        FolderReadOnly, // the folder (or the whole file system) takes no new file
+        FileReadOnly,   // the user may not write the file itself
+        DiskFull,
+        Locked,          // another program held the store's lock past the wait
+        NotAFile,        // a FIFO, a device, a folder or a link where a file or lock should be
+        TooLarge,        // the file is past what the store reads
+        CannotKeepOwner, // the file's owner, group, mode or access list could not be kept
+        Unreadable,      // the file is there but cannot be read
+        UnsafeEdit,      // the file's text would not read back as written
+        Other,
+    };
+
     virtual ~SettingsStore() = default;
 
     // Creates or replaces the value.  Returns false when the store refused
@@ -15,4 +32,13 @@ public:
                              const QString &text) = 0;
     virtual QString GetSetting(const QString &app, const QString &section, const QString &key,
                                const QString &defaultText) = 0;
+
+    // Why the latest write was refused; None after one that succeeded.
+    virtual Refusal LastRefusal() const = 0;
+    // Where the application's values live, as the user would look for them.
+    virtual QString Location(const QString &app) const = 0;
+
+    // Every wait for another writer ends by this deadline, however many
+    // writes share it, until another deadline is given.
+    virtual void LimitWaits(QDeadlineTimer deadline) = 0;
 };

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -38,9 +39,11 @@ private:
     int m_fd;
 };
 
-std::optional<QByteArray> readAll(int fd)
+// Up to limit bytes; nothing on an error or when there are more.
+std::optional<QByteArray> readAll(int fd, qint64 expected, qint64 limit)
 {
     QByteArray bytes;
+    bytes.reserve(qsizetype(qBound<qint64>(0, expected, limit) + 1));
     char buffer[16384];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -50,7 +53,43 @@ std::optional<QByteArray> readAll(int fd)
             return std::nullopt;
         if (n == 0)
             return bytes;
+        if (bytes.size() + n > limit)
+            return std::nullopt;
         bytes.append(buffer, n);
+    }
+}
+
+// The name of the extended attribute in which Linux keeps a file's access ACL.
+constexpr char AccessListAttribute[] = "system.posix_acl_access";
+
+std::optional<QByteArray> accessListOf(int fd)
+{
+    QByteArray list(256, Qt::Uninitialized);
+    for (;;) {
+        const ssize_t n = ::fgetxattr(fd, AccessListAttribute, list.data(), size_t(list.size()));
+        if (n >= 0)
+            return list.first(n);
+        if (errno == ENODATA || errno == ENOTSUP)
+            return QByteArray();
+        if (errno != ERANGE || list.size() > 65536)
+            return std::nullopt;
+        list.resize(list.size() * 4);
+    }
+}
+
+// Why creating or writing a file in the folder failed.
+SettingsStore::Refusal refusalFor(int error)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return SettingsStore::Refusal::DiskFull;
+    case EROFS:
+    case EACCES:
+    case EPERM:
+        return SettingsStore::Refusal::FolderReadOnly;
+    default:
+        return SettingsStore::Refusal::Other;
     }
 }
 
@@ -76,18 +115,42 @@ StoreFile::StoreFile(QString path)
     , m_name(QFileInfo(m_path).fileName())
 {}
 
-std::optional<StoreFile::Contents> StoreFile::read() const
+std::optional<StoreFile::Contents> StoreFile::read()
 {
-    Descriptor fd(::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_CLOEXEC));
+    using Refusal = SettingsStore::Refusal;
+    const auto refuse = [this](Refusal why) {
+        m_refusal = why;
+        return std::nullopt;
+    };
+    m_refusal = Refusal::None;
+    const QByteArray path = QFile::encodeName(m_path);
+    // Looked at before it is opened: opening a FIFO waits for a writer, and
+    // opening a device may do something of its own.
+    struct stat named = {};
+    if (::stat(path.constData(), &named) != 0)
+        return errno == ENOENT ? std::optional(Contents{}) : refuse(Refusal::Unreadable);
+    if (!S_ISREG(named.st_mode))
+        return refuse(Refusal::NotAFile);
+    if (named.st_size > MaxBytes)
+        return refuse(Refusal::TooLarge);
+    // Non-blocking all the same, in case a FIFO took the file's place since.
+    Descriptor fd(::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (fd.get() < 0)
-        return errno == ENOENT ? std::optional(Contents{}) : std::nullopt;
+        return errno == ENOENT ? std::optional(Contents{}) : refuse(Refusal::Unreadable);
     struct stat info = {};
-    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
-        return std::nullopt;
-    std::optional<QByteArray> bytes = readAll(fd.get());
+    if (::fstat(fd.get(), &info) != 0)
+        return refuse(Refusal::Unreadable);
+    if (!S_ISREG(info.st_mode))
+        return refuse(Refusal::NotAFile);
+    const std::optional<QByteArray> accessList = accessListOf(fd.get());
+    if (!accessList)
+        return refuse(Refusal::Unreadable);
+    std::optional<QByteArray> bytes = readAll(fd.get(), info.st_size, MaxBytes);
     if (!bytes)
-        return std::nullopt;
-    return Contents{*bytes, unsigned(info.st_mode & 07777)};
+        return refuse(info.st_size > MaxBytes ? Refusal::TooLarge : Refusal::Unreadable);
+    return Contents{
+        *bytes,     true, unsigned(info.st_mode & 07777), unsigned(info.st_uid), unsigned(info.st_gid),
+        *accessList};
 }
 
 bool StoreFile::isTemporaryName(const QString &fileName) const
@@ -105,8 +168,20 @@ void StoreFile::removeLeftovers() const
     }
 }
 
-bool StoreFile::replace(const QByteArray &bytes, unsigned permissions) const
+bool StoreFile::replace(const QByteArray &bytes, const Contents &was)
 {
+    using Refusal = SettingsStore::Refusal;
+    const auto refuse = [this](Refusal why) {
+        m_refusal = why;
+        return false;
+    };
+    m_refusal = Refusal::None;
+    // A file the user may not write (made read-only, or another user's) is
+    // never replaced, though the folder would let us.
+    const QByteArray path = QFile::encodeName(m_path);
+    if (was.exists && ::access(path.constData(), W_OK) != 0 && errno != ENOENT)
+        return refuse(Refusal::FileReadOnly);
+
     // A hidden name that no reader of the settings file would open: the
     // file's name between a dot and ".tmp", with a random part so that a
     // leftover of a killed writer is never in the way.
@@ -118,27 +193,53 @@ bool StoreFile::replace(const QByteArray &bytes, unsigned permissions) const
                                       QStringLiteral(".tmp"));
         created = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (created < 0 && errno != EEXIST)
-            return false;
+            return refuse(refusalFor(errno));
     }
     Descriptor fd(created);
     if (fd.get() < 0)
-        return false;
+        return refuse(Refusal::Other);
 
     const auto written = [&] {
-        if (permissions != 0 && ::fchmod(fd.get(), permissions) != 0)
-            return false;
+        // Who may read and write the file stays as it was: the owner and
+        // group first (a change of owner clears the set-id bits), then the
+        // mode, then the access list, which sets the group bits of the mode
+        // as its mask.
+        if (was.exists) {
+            struct stat made = {};
+            if (::fstat(fd.get(), &made) != 0)
+                return refuse(Refusal::Other);
+            if ((made.st_uid != was.owner || made.st_gid != was.group) &&
+                ::fchown(fd.get(), made.st_uid != was.owner ? was.owner : uid_t(-1),
+                         made.st_gid != was.group ? was.group : gid_t(-1)) != 0)
+                return refuse(Refusal::CannotKeepOwner);
+            if (::fchmod(fd.get(), was.permissions) != 0)
+                return refuse(Refusal::CannotKeepOwner);
+            if (!was.accessList.isEmpty() &&
+                ::fsetxattr(fd.get(), AccessListAttribute, was.accessList.constData(),
+                            size_t(was.accessList.size()), 0) != 0)
+                return refuse(Refusal::CannotKeepOwner);
+        }
         // Every byte written, on the disk, and closed without an error:
         // a full disk shows here, at the latest at the flush.
         if (!writeAll(fd.get(), bytes) || ::fsync(fd.get()) != 0 || !fd.close())
-            return false;
+            return refuse(refusalFor(errno));
         Descriptor check(::open(temporary.constData(), O_RDONLY | O_CLOEXEC));
-        return check.get() >= 0 && readAll(check.get()) == bytes;
+        if (check.get() < 0 || readAll(check.get(), bytes.size(), bytes.size()) != bytes)
+            return refuse(Refusal::Other);
+        return true;
     };
-    if (!written() || ::rename(temporary.constData(), QFile::encodeName(m_path).constData()) != 0) {
+    if (!written()) {
         ::unlink(temporary.constData());
         return false;
     }
+    if (::rename(temporary.constData(), path.constData()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.constData());
+        return refuse(refusalFor(error));
+    }
     // The rename itself must outlive a crash too.
     Descriptor folder(::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    return folder.get() >= 0 && ::fsync(folder.get()) == 0;
+    if (folder.get() < 0 || ::fsync(folder.get()) != 0)
+        return refuse(Refusal::Other);
+    return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settingsstore.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -15,20 +17,35 @@ class StoreFile
 public:
     explicit StoreFile(QString path);
 
+    // The largest file read: a settings file is a few kilobytes, and a
+    // larger one would hold the window for as long as it takes to edit.
+    static constexpr qint64 MaxBytes = 16 * 1024 * 1024;
+
     struct Contents
     {
         QByteArray bytes;
-        unsigned permissions = 0; // of the file read; 0 when there was none
+        bool exists = false; // false: there was no file, and a new one gets a new file's defaults
+        // Of the file read, for its replacement.
+        unsigned permissions = 0;
+        unsigned owner = 0;
+        unsigned group = 0;
+        QByteArray accessList; // the POSIX access ACL as the file system keeps it; empty for none
     };
 
     // The file's bytes, through a symbolic link; empty when there is no
-    // file; nothing when it is there but cannot be read as a whole.
-    std::optional<Contents> read() const;
+    // file; nothing when it is there but cannot be read as a whole, or is
+    // not a regular file (refusal() says why).  Never blocks on a FIFO or
+    // a device and never reads one.
+    std::optional<Contents> read();
 
     // Puts the bytes in place of the file, and of a symbolic link at its
-    // place (the link's target stays as it was).  permissions 0 means the
-    // defaults of a new file.
-    bool replace(const QByteArray &bytes, unsigned permissions) const;
+    // place (the link's target stays as it was), with the owner, group,
+    // mode and access list of the file that was read.  Refused when the
+    // user may not write that file, or when they cannot be kept.
+    bool replace(const QByteArray &bytes, const Contents &was);
+
+    // Why the latest read or replace failed.
+    SettingsStore::Refusal refusal() const { return m_refusal; }
 
     // Removes the temporary files that a writer killed in mid-write left;
     // only for a caller that holds the file's lock, so none is in use.
@@ -41,4 +58,5 @@ private:
     QString m_path;
     QString m_folder;
     QString m_name;
+    SettingsStore::Refusal m_refusal = SettingsStore::Refusal::None;
 };

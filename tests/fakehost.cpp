@@ -32,8 +32,10 @@ bool FakeSettingsStore::SaveSetting(const QString &app, const QString &section, 
 {
     if (refusedKeys.contains(key)) {
         m_log.append(QStringLiteral("refused ") + key);
+        m_last = refusal;
         return false;
     }
+    m_last = Refusal::None;
     values.insert(app + QLatin1Char('/') + section + QLatin1Char('/') + key, text);
     m_log.append(QStringLiteral("save %1/%2/%3=%4").arg(app, section, key, text));
     return true;

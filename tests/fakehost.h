@@ -62,11 +62,18 @@ public:
     QHash<QString, QString> values; // by "app/section/key"
     QSet<QString> refusedKeys;
     QHash<QString, QString> readBackOverrides; // by key: what a read gives whatever was written
+    Refusal refusal = Refusal::FolderReadOnly; // why a refused key is refused
+    QString location = QStringLiteral("~/.config/Vantorel/Vantorel.ini");
+    int waitLimits = 0; // how often the writes' waits were bounded
 
     bool SaveSetting(const QString &app, const QString &section, const QString &key,
                      const QString &text) override;
     QString GetSetting(const QString &app, const QString &section, const QString &key,
                        const QString &defaultText) override;
+    Refusal LastRefusal() const override { return m_last; }
+    QString Location(const QString &app) const override { return app == productName ? location : QString(); }
+    void LimitWaits(QDeadlineTimer) override { ++waitLimits; }
+    QString productName = QStringLiteral("Vantorel");
 
     // The keys written, with their values, in order: "key=value".
     QStringList writes() const;
@@ -74,6 +81,7 @@ public:
 
 private:
     QStringList &m_log;
+    Refusal m_last = Refusal::None;
 };
 
 class FakeMessageBox final : public OkMessageBox

@@ -5,9 +5,11 @@
 #include "window/bannerview.h"
 
 #include <QBuffer>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageWriter>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -17,8 +19,12 @@
 #include <sys/resource.h>
 #endif
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
+
+#include <algorithm>
+#include <cstdio>
 
 static void initAssets()
 {
@@ -364,6 +370,82 @@ private Q_SLOTS:
         QVERIFY(browser()->broken());
 #endif
     }
+
+#ifdef Q_OS_LINUX
+    // A large still picture is decoded within the banner's cap, counting
+    // what the decoder holds beside the picture (a progressive JPEG keeps
+    // every coefficient of the image), and only the part that can be seen
+    // is kept once it shows.  Each runs in a child process, whose peak
+    // memory is its own.
+    void largeStillPictureStaysUnderTheCapAndIsLetGo_data()
+    {
+        QTest::addColumn<int>("side");
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<bool>("progressive");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("4096 x 4096 PNG") << 4096 << QByteArray("png") << false << true;
+        QTest::newRow("4096 x 4096 baseline JPEG") << 4096 << QByteArray("jpeg") << false << true;
+        QTest::newRow("4096 x 4096 progressive JPEG") << 4096 << QByteArray("jpeg") << true << false;
+        QTest::newRow("2048 x 2048 progressive JPEG") << 2048 << QByteArray("jpeg") << true << true;
+    }
+
+    void largeStillPictureStaysUnderTheCapAndIsLetGo()
+    {
+        QFETCH(int, side);
+        QFETCH(QByteArray, format);
+        QFETCH(bool, progressive);
+        QFETCH(bool, shown);
+        if (FreedMemoryHeldBack)
+            QSKIP("freed memory is held back on purpose under AddressSanitizer");
+        {
+            QImage image(side, side, QImage::Format_RGB32);
+            for (int y = 0; y < side; ++y) {
+                auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+                for (int x = 0; x < side; ++x)
+                    line[x] = qRgb(x & 255, y & 255, (x ^ y) & 255);
+            }
+            QImageWriter writer(bannerPath(), format);
+            writer.setProgressiveScanWrite(progressive);
+            QVERIFY(writer.write(image));
+        }
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            const qint64 before = residentBytes();
+            int result = 0;
+            {
+                BannerView view;
+                view.resize(700, 140);
+                view.Navigate(bannerPath());
+                QDeadlineTimer deadline(20000);
+                while (view.Busy() && !deadline.hasExpired()) {
+                    QCoreApplication::processEvents();
+                    QThread::msleep(5);
+                }
+                // A few more turns of the pump, as the window's load handler
+                // gives (a pump outside an event loop deletes nothing later).
+                for (int turn = 0; turn < 20; ++turn)
+                    QCoreApplication::processEvents();
+                const qint64 peak = peakResidentBytes() - before;
+                const qint64 kept = residentBytes() - before;
+                std::fprintf(stderr, "peak +%lld MB, kept +%lld MB\n", peak >> 20, kept >> 20);
+                if (view.Busy() || view.broken() == shown)
+                    result = 1;
+                else if (peak > BannerDecoder::MaxDecodedBytes + 8 * 1024 * 1024)
+                    result = 2;
+                else if (kept > 8 * 1024 * 1024)
+                    result = 3;
+            }
+            ::_exit(result);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        const char *const faults[] = {"", "shown or not as it should be", "the peak passed the cap",
+                                      "the whole picture was kept"};
+        QVERIFY2(WEXITSTATUS(status) == 0, faults[std::min(WEXITSTATUS(status), 3)]);
+    }
+#endif
 
     void animatedBannerPlays()
     {

@@ -1,4 +1,4 @@
-#include "platform/qsettingsstore.h"
+#include "platform/registrystore.h"
 
 #include <QTest>
 
@@ -50,7 +50,7 @@ private Q_SLOTS:
 
     void valueIsAStringUnderTheBranchWhenSaveReturns()
     {
-        QSettingsStore store;
+        RegistryStore store;
         QVERIFY(store.SaveSetting(app, section, QStringLiteral("ChkTimelyScanMemorySheild"),
                                   QStringLiteral("1")));
         const RegistryValue value = readValue(QStringLiteral("ChkTimelyScanMemorySheild"));
@@ -60,7 +60,7 @@ private Q_SLOTS:
 
     void rewriteReplacesTheValue()
     {
-        QSettingsStore store;
+        RegistryStore store;
         store.SaveSetting(app, section, QStringLiteral("Time"), QStringLiteral("5/16/2002"));
         store.SaveSetting(app, section, QStringLiteral("Time"), QStringLiteral("Null"));
         QCOMPARE(readValue(QStringLiteral("Time")).text, QStringLiteral("Null"));
@@ -70,8 +70,8 @@ private Q_SLOTS:
 
     void missingKeyGivesTheDefault()
     {
-        QCOMPARE(QSettingsStore().GetSetting(app, section, QStringLiteral("chkAutomaticScanYesOrNo"),
-                                             QStringLiteral("0")),
+        QCOMPARE(RegistryStore().GetSetting(app, section, QStringLiteral("chkAutomaticScanYesOrNo"),
+                                            QStringLiteral("0")),
                  QStringLiteral("0"));
     }
 
@@ -88,11 +88,11 @@ private Q_SLOTS:
     void valuesComeBackUnchanged()
     {
         QFETCH(QString, value);
-        QSettingsStore().SaveSetting(app, section, QStringLiteral("Date"), value);
+        RegistryStore().SaveSetting(app, section, QStringLiteral("Date"), value);
         const RegistryValue stored = readValue(QStringLiteral("Date"));
         QCOMPARE(stored.type, DWORD(REG_SZ));
         QCOMPARE(stored.text, value);
-        QCOMPARE(QSettingsStore().GetSetting(app, section, QStringLiteral("Date"), QString()), value);
+        QCOMPARE(RegistryStore().GetSetting(app, section, QStringLiteral("Date"), QString()), value);
     }
 };
 

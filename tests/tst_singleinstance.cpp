@@ -1,7 +1,10 @@
 #include "platform/desktopsingleinstance.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcessEnvironment>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -17,6 +20,41 @@ private:
     std::unique_ptr<QTemporaryDir> runtime;
 
     QString folder() const { return runtime->path(); }
+
+    enum class Holder
+    {
+        Waits, // for a signal
+        Stops, // as a process stopped by SIGSTOP
+    };
+
+    // A wizard in another process that holds the place; its process id,
+    // or -1 when it could not take the place.
+    pid_t startHolder(Holder kind) const
+    {
+        int ready[2];
+        if (::pipe(ready) != 0)
+            return -1;
+        const pid_t child = ::fork();
+        if (child == 0) {
+            DesktopSingleInstance holder(QStringLiteral("Vantorel Wizard"), folder());
+            const char held = holder.Claim() ? '1' : '0';
+            (void)::write(ready[1], &held, 1);
+            if (kind == Holder::Stops)
+                ::raise(SIGSTOP);
+            else
+                ::pause();
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        char held = 0;
+        const bool claimed = child > 0 && ::read(ready[0], &held, 1) == 1 && held == '1';
+        ::close(ready[0]);
+        if (child > 0 && !claimed) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+        }
+        return claimed ? child : -1;
+    }
 
 private Q_SLOTS:
     void init()
@@ -62,22 +100,8 @@ private Q_SLOTS:
 
     void killedHolderNeverBlocks()
     {
-        int ready[2];
-        QCOMPARE(::pipe(ready), 0);
-        const pid_t child = ::fork();
-        QVERIFY(child >= 0);
-        if (child == 0) {
-            DesktopSingleInstance holder(QStringLiteral("Vantorel Wizard"), folder());
-            const char held = holder.Claim() ? '1' : '0';
-            (void)::write(ready[1], &held, 1);
-            ::pause();
-            ::_exit(0);
-        }
-        ::close(ready[1]);
-        char held = 0;
-        QCOMPARE(::read(ready[0], &held, 1), ssize_t(1));
-        ::close(ready[0]);
-        QCOMPARE(held, '1');
+        const pid_t child = startHolder(Holder::Waits);
+        QVERIFY(child > 0);
         {
             DesktopSingleInstance whileHeld(QStringLiteral("Vantorel Wizard"), folder());
             QVERIFY(!whileHeld.Claim());
@@ -87,6 +111,89 @@ private Q_SLOTS:
 
         DesktopSingleInstance next(QStringLiteral("Vantorel Wizard"), folder());
         QVERIFY(next.Claim());
+    }
+
+    // A first wizard that is stopped never takes the asking connections
+    // from its queue; once the queue is full a later start must still end
+    // at once, refused, rather than wait for room.
+    void stoppedHolderNeverHoldsALaterStart()
+    {
+        const pid_t child = startHolder(Holder::Stops);
+        QVERIFY(child > 0);
+        const auto endHolder = qScopeGuard([child] {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+        });
+        for (int start = 1; start <= 12; ++start) {
+            QElapsedTimer clock;
+            clock.start();
+            DesktopSingleInstance later(QStringLiteral("Vantorel Wizard"), folder());
+            QVERIFY2(!later.Claim(), qPrintable(QStringLiteral("start %1 was let in").arg(start)));
+            QVERIFY2(clock.elapsed() < 1000,
+                     qPrintable(QStringLiteral("start %1 took %2 ms").arg(start).arg(clock.elapsed())));
+        }
+    }
+
+    // One wizard per graphical session: another display has a place of its own.
+    void eachSessionHasItsOwnPlace()
+    {
+        DesktopSingleInstance first(QStringLiteral("Vantorel Wizard"), folder(), QStringLiteral(":140"));
+        int raised = 0;
+        first.OnRaiseAsked([&raised] { ++raised; });
+        QVERIFY(first.Claim());
+        DesktopSingleInstance otherDisplay(QStringLiteral("Vantorel Wizard"), folder(),
+                                           QStringLiteral(":141"));
+        int otherRaised = 0;
+        otherDisplay.OnRaiseAsked([&otherRaised] { ++otherRaised; });
+        QVERIFY(otherDisplay.Claim());
+        DesktopSingleInstance sameDisplay(QStringLiteral("Vantorel Wizard"), folder(),
+                                          QStringLiteral(":140"));
+        QVERIFY(!sameDisplay.Claim());
+        QTRY_COMPARE(raised, 1);
+        QCOMPARE(otherRaised, 0);
+    }
+
+    void sessionOfTheDisplayInUse_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<QString>("session");
+        const QStringList both{QStringLiteral("DISPLAY=:7"), QStringLiteral("WAYLAND_DISPLAY=wayland-1"),
+                               QStringLiteral("XDG_SESSION_ID=c3")};
+        QTest::newRow("X display") << "xcb" << both << ":7";
+        QTest::newRow("X display, one of its screens") << "xcb" << QStringList{"DISPLAY=:7.1"} << ":7";
+        QTest::newRow("remote X display") << "xcb" << QStringList{"DISPLAY=host:10.0"} << "host:10";
+        QTest::newRow("Wayland display") << "wayland" << both << "wayland-1";
+        QTest::newRow("Wayland display by path")
+            << "wayland" << QStringList{"WAYLAND_DISPLAY=/run/w 1"} << "_run_w_1";
+        QTest::newRow("Wayland without its variable") << "wayland" << QStringList{} << "wayland-0";
+        QTest::newRow("another platform: the login session") << "offscreen" << both << "c3";
+        QTest::newRow("X without a display: the login session")
+            << "xcb" << QStringList{"XDG_SESSION_ID=c3"} << "c3";
+        QTest::newRow("nothing known") << "offscreen" << QStringList{} << "";
+    }
+
+    void sessionOfTheDisplayInUse()
+    {
+        QFETCH(QString, platform);
+        QFETCH(QStringList, environment);
+        QFETCH(QString, session);
+        QProcessEnvironment env;
+        for (const QString &entry : std::as_const(environment))
+            env.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
+        QCOMPARE(DesktopSingleInstance::sessionOf(platform, env), session);
+    }
+
+    void longSessionNamesStayShort()
+    {
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("/run/user/1000/") + QString(200, u'w'));
+        const QString session = DesktopSingleInstance::sessionOf(QStringLiteral("wayland"), env);
+        QCOMPARE(session.size(), 32);
+        DesktopSingleInstance first(QStringLiteral("Vantorel Wizard"), folder(), session);
+        QVERIFY(first.Claim());
+        DesktopSingleInstance second(QStringLiteral("Vantorel Wizard"), folder(), session);
+        QVERIFY(!second.Claim());
     }
 
     void unusableFolderNeverKeepsTheWizardFromRunning_data()

@@ -78,7 +78,8 @@ private:
     FakeHost host{log};
     FakeSettingsStore store{log};
     FakeForm form{log};
-    UserSettings settings{store, host};
+    FakeMessageBox messageBox{log};
+    UserSettings settings{store, host, messageBox};
     StepMachine machine{form, settings, host};
 
     void startAt(int step)

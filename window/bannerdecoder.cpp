@@ -6,6 +6,61 @@
 
 #include <algorithm>
 
+namespace {
+
+// What decoding a progressive JPEG holds besides its picture: libjpeg keeps
+// every DCT coefficient of the whole image (two bytes each) until the last
+// scan has come in.  0 for a baseline JPEG, which is decoded a few rows at
+// a time, and for anything that cannot be read as a JPEG.
+qint64 progressiveJpegCoefficientBytes(const QByteArray &data)
+{
+    const auto byte = [&data](qsizetype at) { return int(uchar(data.at(at))); };
+    qsizetype at = 2; // past the start of image
+    while (at + 4 <= data.size()) {
+        if (byte(at) != 0xff)
+            return 0;
+        const int marker = byte(at + 1);
+        if (marker == 0xff || marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7)) {
+            at += marker == 0xff ? 1 : 2;
+            continue;
+        }
+        const qsizetype length = byte(at + 2) << 8 | byte(at + 3);
+        const bool frameHeader =
+            marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+        if (!frameHeader) {
+            at += 2 + length;
+            continue;
+        }
+        const bool progressive = marker == 0xc2 || marker == 0xc6 || marker == 0xca || marker == 0xce;
+        const qsizetype header = at + 4;
+        if (!progressive || header + 6 > data.size())
+            return 0;
+        const qint64 height = byte(header + 1) << 8 | byte(header + 2);
+        const qint64 width = byte(header + 3) << 8 | byte(header + 4);
+        const int components = byte(header + 5);
+        if (header + 6 + 3 * components > data.size())
+            return 0;
+        int maxH = 1;
+        int maxV = 1;
+        for (int c = 0; c < components; ++c) {
+            maxH = std::max(maxH, byte(header + 7 + 3 * c) >> 4);
+            maxV = std::max(maxV, byte(header + 7 + 3 * c) & 15);
+        }
+        qint64 bytes = 0;
+        for (int c = 0; c < components; ++c) {
+            const int h = std::max(1, byte(header + 7 + 3 * c) >> 4);
+            const int v = std::max(1, byte(header + 7 + 3 * c) & 15);
+            const qint64 columns = (width * h + maxH - 1) / maxH;
+            const qint64 rows = (height * v + maxV - 1) / maxV;
+            bytes += ((columns + 7) / 8) * ((rows + 7) / 8) * 64 * 2;
+        }
+        return bytes;
+    }
+    return 0;
+}
+
+} // namespace
+
 BannerDecoder::BannerDecoder() = default;
 BannerDecoder::~BannerDecoder() = default;
 
@@ -46,7 +101,9 @@ bool BannerDecoder::open(QByteArray data)
     if (size.isEmpty() || qint64(size.width()) * size.height() > MaxPixels)
         return false;
     m_frameBytes = qint64(size.width()) * size.height() * 4;
-    if (m_frameBytes > MaxDecodedBytes)
+    // A still picture's decoding counts what the decoder holds beside it.
+    const qint64 working = format == "jpeg" ? progressiveJpegCoefficientBytes(m_data) : 0;
+    if (m_frameBytes + working > MaxDecodedBytes)
         return false;
 
     // Counting a GIF's frames walks its blocks without decoding a pixel.

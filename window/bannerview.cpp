@@ -8,6 +8,11 @@
 #include <QTimer>
 
 #include <memory>
+#include <utility>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 struct BannerView::Loaded
 {
@@ -85,7 +90,14 @@ void BannerView::finishLoading(Loaded &loaded)
     m_broken = !loaded.ok;
     if (loaded.ok) {
         m_decoder = std::move(loaded.decoder);
-        setFrame(loaded.first, 0, loaded.delay);
+        // The whole first frame goes now: only its seen part is kept, and
+        // the loading's leftovers may outlive this call for a while.
+        setFrame(std::exchange(loaded.first, QImage()), 0, loaded.delay);
+#ifdef __GLIBC__
+        // The decoder's buffers were freed on the reader thread, into that
+        // thread's own heap, which the allocator keeps for later unless told.
+        ::malloc_trim(0);
+#endif
         // A still picture needs nothing more of its file.
         if (m_decoder->frameCount() < 2)
             m_decoder.reset();

@@ -208,7 +208,7 @@ FrmWizard::FrmWizard(Host &host, SettingsStore &store, const RegionalFormats &fo
     , m_host(host)
     , m_formats(formats)
     , m_messageBox(messageBox)
-    , m_settings(store, host)
+    , m_settings(store, host, messageBox)
     , m_steps(*this, m_settings, host)
     , m_handOff(host)
     , m_bindings(bindings())

@@ -24,6 +24,7 @@ void StepMachine::Form_Load()
 
 void StepMachine::Next()
 {
+    m_settings.BeginPageChange();
     // An overflow leaves the step as it is; the entry still runs.
     if (CurrentStep < std::numeric_limits<qint32>::max())
         ++CurrentStep;
@@ -35,12 +36,14 @@ void StepMachine::Back()
     // Back never returns to the welcome page.
     if (CurrentStep < 2)
         return;
+    m_settings.BeginPageChange();
     --CurrentStep;
     ShowWizardStep(CurrentStep);
 }
 
 void StepMachine::Cancel()
 {
+    m_settings.BeginPageChange();
     m_settings.Save(SettingsKeys::ShowWizardScreen, SettingsKeys::ShowWizardScreenNo);
     qint16 cancel = -1;
     m_form.Form_Unload(cancel);

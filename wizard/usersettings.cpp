@@ -4,17 +4,25 @@
 #include "platform/settingsstore.h"
 #include "settingskeys.h"
 
-UserSettings::UserSettings(SettingsStore &store, const Host &host)
+UserSettings::UserSettings(SettingsStore &store, const Host &host, OkMessageBox &messageBox)
     : m_store(store)
     , m_host(host)
+    , m_notice(store, messageBox)
 {}
 
 void UserSettings::Save(const QString &key, const QString &text)
 {
-    m_store.SaveSetting(m_host.ProductName(), SettingsKeys::Section, key, text);
+    const QString app = m_host.ProductName();
+    if (!m_store.SaveSetting(app, SettingsKeys::Section, key, text))
+        m_notice.Refused(app, app);
 }
 
 QString UserSettings::Get(const QString &key, const QString &defaultText)
 {
     return m_store.GetSetting(m_host.ProductName(), SettingsKeys::Section, key, defaultText);
+}
+
+void UserSettings::BeginPageChange()
+{
+    m_store.LimitWaits(QDeadlineTimer(PageChangeWaitMilliseconds));
 }

@@ -2,14 +2,21 @@
 
 #include "xsession.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QScopeGuard>
+
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <sys/mount.h>
+#include <sys/stat.h>
 
 static void initAssets()
 {
@@ -39,6 +46,7 @@ private:
     XSession x;
     std::unique_ptr<QTemporaryDir> folder;
     std::unique_ptr<QTemporaryDir> config;
+    QString configHome; // XDG_CONFIG_HOME, when not the config folder itself
     std::unique_ptr<QProcess> wizard;
     QString window;
     QPoint origin;
@@ -85,7 +93,7 @@ private:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), x.display());
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config->path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome.isEmpty() ? config->path() : configHome);
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), config->path());
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8"));
         return env;
@@ -180,6 +188,14 @@ private Q_SLOTS:
         wizard.reset();
         folder.reset();
         config.reset();
+        configHome.clear();
+    }
+
+    bool boxShown() const
+    {
+        return !x.xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                           QStringLiteral("--name"), QStringLiteral("^Form1$")})
+                    .isEmpty();
     }
 
     void cancelOnTheWelcomePage()
@@ -427,6 +443,141 @@ private Q_SLOTS:
         QVERIFY(!std::filesystem::exists(real / "ran.txt"));
     }
 
+    // A write the store refuses is told once, in the wizard's own box,
+    // which Enter closes; the wizard then goes on and at its end starts the
+    // main program as always.
+    void refusedWriteIsToldOnce_data()
+    {
+        QTest::addColumn<QString>("fixture"); // what lies where, or a read-only folder
+        QTest::addColumn<QString>("where");
+        QTest::newRow("read-only settings folder") << "read-only"
+                                                   << "";
+        QTest::newRow("FIFO in place of the settings file") << "fifo"
+                                                            << "Vantorel.ini";
+        QTest::newRow("link to a FIFO in place of the settings file") << "link to fifo"
+                                                                      << "Vantorel.ini";
+        QTest::newRow("FIFO in place of the lock") << "fifo"
+                                                   << "Vantorel.ini.lock";
+        QTest::newRow("link to /dev/zero in place of the lock") << "link to /dev/zero"
+                                                                << "Vantorel.ini.lock";
+        QTest::newRow("stale lock, FIFO in place of the removal lock") << "fifo"
+                                                                       << "Vantorel.ini.lock.rmlock";
+    }
+
+    void refusedWriteIsToldOnce()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QString, where);
+        const QString vantorel = config->path() + QStringLiteral("/Vantorel");
+        QVERIFY(QDir().mkpath(vantorel));
+        std::optional<QByteArray> mounted;
+        const auto unmount = qScopeGuard([&] {
+            if (mounted)
+                ::umount2(mounted->constData(), MNT_DETACH);
+        });
+        QByteArray irregular;
+        if (fixture == QLatin1String("read-only")) {
+            configHome = config->path() + QStringLiteral("/ro");
+            QVERIFY(QDir().mkpath(configHome));
+            const QByteArray place = QFile::encodeName(configHome);
+            // Root writes in any folder its mode forbids: a read-only file system stops it.
+            if (::mount("tmpfs", place.constData(), "tmpfs", MS_RDONLY, "size=64k") != 0)
+                QSKIP("no right to mount a small file system here");
+            mounted = place;
+        } else {
+            irregular = QFile::encodeName(vantorel + u'/' + where);
+            const QByteArray fifo = QFile::encodeName(config->path() + QStringLiteral("/fifo"));
+            QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+            if (fixture == QLatin1String("fifo"))
+                QCOMPARE(::rename(fifo.constData(), irregular.constData()), 0);
+            else
+                QCOMPARE(::symlink(fixture.endsWith(QLatin1String("fifo")) ? fifo.constData() : "/dev/zero",
+                                   irregular.constData()),
+                         0);
+            if (where.endsWith(QLatin1String(".rmlock"))) {
+                // A lock that names nobody, long untouched: taken for a dead
+                // writer's, whose removal goes through the removal lock.
+                QFile lock(vantorel + QStringLiteral("/Vantorel.ini.lock"));
+                QVERIFY(lock.open(QIODevice::WriteOnly));
+                lock.write("\x01 nobody\n");
+                QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                         QFileDevice::FileModificationTime));
+            }
+        }
+
+        startWizard();
+        clickButton(NextButton);
+        clickButton(NextButton); // writes the first page's three keys
+        QTRY_VERIFY_WITH_TIMEOUT(boxShown(), 5000);
+        x.key({QStringLiteral("Return")});
+        QTRY_VERIFY_WITH_TIMEOUT(!boxShown(), 5000);
+        QVERIFY(wizard->state() == QProcess::Running);
+        clickButton(NextButton);
+        QTest::qWait(500);
+        QVERIFY2(!boxShown(), "a second refusal was told again");
+        // No box on the way out: the wizard ends at once.
+        clickButton(CancelButton);
+        verifyHandOff();
+        if (!irregular.isEmpty()) {
+            struct stat info = {};
+            QCOMPARE(::lstat(irregular.constData(), &info), 0);
+            QVERIFY(fixture == QLatin1String("fifo") ? S_ISFIFO(info.st_mode) : S_ISLNK(info.st_mode));
+        }
+    }
+
+    // With the first wizard stopped, its queue of asking starts fills up;
+    // later starts must end at once all the same, writing and starting nothing.
+    void stoppedWizardNeverHoldsALaterStart()
+    {
+        startWizard();
+        QCOMPARE(::kill(pid_t(wizard->processId()), SIGSTOP), 0);
+        const auto resume = qScopeGuard([this] { ::kill(pid_t(wizard->processId()), SIGCONT); });
+        for (int start = 1; start <= 8; ++start) {
+            QProcess later;
+            later.setProcessEnvironment(wizardEnvironment());
+            later.start(programFolder() + QStringLiteral("/VantorelWizard"), {});
+            QVERIFY2(later.waitForFinished(5000), qPrintable(QStringLiteral("start %1 hung").arg(start)));
+            QCOMPARE(later.exitCode(), 0);
+        }
+        QVERIFY(!QFile::exists(settingsFile()));
+        QVERIFY(!QFile::exists(programFolder() + QStringLiteral("/ran.txt")));
+        ::kill(pid_t(wizard->processId()), SIGCONT);
+        clickButton(CancelButton);
+        verifyHandOff();
+    }
+
+    // One wizard per graphical session: a wizard open on one display does
+    // not keep a start on another display from showing its own.
+    void eachDisplayHasAWizardOfItsOwn()
+    {
+        XSession other;
+        QVERIFY2(other.start(), "no second X session");
+        startWizard();
+        QProcess second;
+        QProcessEnvironment env = wizardEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), other.display());
+        second.setProcessEnvironment(env);
+        second.start(programFolder() + QStringLiteral("/VantorelWizard"), {});
+        QVERIFY(second.waitForStarted(5000));
+        const QString secondWindow = other.waitForWindow(QStringLiteral("Vantorel Wizard"));
+        QVERIFY2(!secondWindow.isEmpty(), "the start on the other display showed no window");
+        QVERIFY(second.state() == QProcess::Running);
+        // Each ends on its own Cancel.
+        other.key({QStringLiteral("Escape")});
+        QVERIFY(second.waitForFinished(5000));
+        QCOMPARE(second.exitCode(), 0);
+        QVERIFY(wizard->state() == QProcess::Running);
+        clickButton(CancelButton);
+        QVERIFY(wizard->waitForFinished(5000));
+        QCOMPARE(wizard->exitCode(), 0);
+        // Each started the main program: two lines each.
+        const auto ranLines = [this] {
+            QFile ran(programFolder() + QStringLiteral("/ran.txt"));
+            return ran.open(QIODevice::ReadOnly) ? ran.readAll().count('\n') : qsizetype(-1);
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(ranLines(), qsizetype(4), 5000);
+    }
+
     void noDisplayGivesOneLineAndStatusOne_data()
     {
         QTest::addColumn<QString>("platform");
@@ -434,6 +585,7 @@ private Q_SLOTS:
         QTest::newRow("nothing named") << QString() << QString();
         QTest::newRow("xcb, nothing named") << QStringLiteral("xcb") << QString();
         QTest::newRow("xcb, no server there") << QStringLiteral("xcb") << QStringLiteral(":1999");
+        QTest::newRow("a platform plugin that is not there") << QStringLiteral("nosuchplatform") << QString();
     }
 
     void noDisplayGivesOneLineAndStatusOne()
@@ -455,7 +607,10 @@ private Q_SLOTS:
         QCOMPARE(run.exitCode(), 1);
         const QStringList lines =
             QString::fromLocal8Bit(run.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        QCOMPARE(lines, QStringList{QStringLiteral("VantorelWizard: no display was found.")});
+        QCOMPARE(lines, QStringList{
+                            display.isEmpty() && platform.startsWith(QLatin1String("nosuch"))
+                                ? QStringLiteral("VantorelWizard: the display platform could not be started.")
+                                : QStringLiteral("VantorelWizard: no display was found.")});
         QVERIFY(run.readAllStandardOutput().isEmpty());
         QVERIFY(!QFile::exists(settingsFile()));
     }

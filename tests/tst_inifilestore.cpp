@@ -1,6 +1,7 @@
 #include "fakehost.h"
-#include "platform/qsettingsstore.h"
+#include "platform/inifilestore.h"
 #include "platform/regionalformats.h"
+#include "platform/storefile.h"
 #include "window/frmwizard.h"
 
 #include <QApplication>
@@ -16,10 +17,22 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QDateTime>
+#include <QThread>
+#include <QTimer>
+
 #include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <grp.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/un.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <memory>
@@ -78,9 +91,50 @@ QByteArray tagFor(QByteArray text)
     ::_exit(ok ? 0 : 1);
 }
 
+// Another program that holds the settings file's lock, as QSettings takes
+// it, for as long as this object lives.
+class LockHolder
+{
+public:
+    explicit LockHolder(const QString &lockPath)
+    {
+        QDir().mkpath(QFileInfo(lockPath).absolutePath());
+        int ready[2];
+        if (::pipe(ready) != 0)
+            return;
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            QLockFile held(lockPath);
+            const char byte = held.lock() ? 1 : 0;
+            (void)!::write(ready[1], &byte, 1);
+            ::pause();
+            endChild(true);
+        }
+        ::close(ready[1]);
+        char byte = 0;
+        m_holding = m_pid > 0 && ::read(ready[0], &byte, 1) == 1 && byte == 1;
+        ::close(ready[0]);
+    }
+    ~LockHolder()
+    {
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGKILL);
+            ::waitpid(m_pid, nullptr, 0);
+        }
+    }
+    LockHolder(const LockHolder &) = delete;
+    LockHolder &operator=(const LockHolder &) = delete;
+
+    bool holding() const { return m_holding; }
+
+private:
+    pid_t m_pid = -1;
+    bool m_holding = false;
+};
+
 } // namespace
 
-class TestSettingsStore : public QObject
+class TestIniFileStore : public QObject
 {
     Q_OBJECT
 
@@ -129,7 +183,7 @@ private Q_SLOTS:
 
     void valueIsOnDiskWhenSaveReturns()
     {
-        QSettingsStore store(root->path());
+        IniFileStore store(root->path());
         QCOMPARE(store.iniPath(app), iniPath());
         QVERIFY(store.SaveSetting(app, section, QStringLiteral("ChkTimelyScanMemorySheild"),
                                   QStringLiteral("1")));
@@ -138,7 +192,7 @@ private Q_SLOTS:
 
     void rewriteReplacesTheValue()
     {
-        QSettingsStore store(root->path());
+        IniFileStore store(root->path());
         store.SaveSetting(app, section, QStringLiteral("Time"), QStringLiteral("5/16/2002"));
         store.SaveSetting(app, section, QStringLiteral("Time"), QStringLiteral("Null"));
         QCOMPARE(store.GetSetting(app, section, QStringLiteral("Time"), QStringLiteral("0")),
@@ -148,7 +202,7 @@ private Q_SLOTS:
 
     void missingKeyGivesTheDefault()
     {
-        QSettingsStore store(root->path());
+        IniFileStore store(root->path());
         QCOMPARE(
             store.GetSetting(app, section, QStringLiteral("chkAutomaticScanYesOrNo"), QStringLiteral("0")),
             QStringLiteral("0"));
@@ -195,6 +249,17 @@ private Q_SLOTS:
                                          << QByteArray("\xef\xbb\xbf[UserSettings]\nDay=7\n");
         QTest::newRow("value that needs quotes") << QByteArray("[UserSettings]\nDay=3\n") << "16,05,2002"
                                                  << QByteArray("[UserSettings]\nDay=\"16,05,2002\"\n");
+        // A backslash at the end of the section's last line would join a
+        // line added after it to that value: the key goes first instead.
+        QTest::newRow("last line ends in a backslash")
+            << QByteArray("[UserSettings]\nInstallDir=C:\\Program Files\\Vantorel\\\n") << "7"
+            << QByteArray("[UserSettings]\nDay=7\nInstallDir=C:\\Program Files\\Vantorel\\\n");
+        QTest::newRow("last line ends in a backslash, no line break")
+            << QByteArray("[UserSettings]\nInstallDir=C:\\Program Files\\Vantorel\\") << "7"
+            << QByteArray("[UserSettings]\nDay=7\nInstallDir=C:\\Program Files\\Vantorel\\");
+        QTest::newRow("last line ends in a backslash, Windows line breaks")
+            << QByteArray("[UserSettings]\r\nA=1\r\nInstallDir=C:\\\r\n") << "7"
+            << QByteArray("[UserSettings]\r\nDay=7\r\nA=1\r\nInstallDir=C:\\\r\n");
     }
 
     void otherLinesSurviveByteForByte()
@@ -204,7 +269,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, after);
         if (!before.isNull())
             QVERIFY(writeFile(iniPath(), before));
-        QSettingsStore store(root->path());
+        IniFileStore store(root->path());
         QVERIFY(store.SaveSetting(app, section, QStringLiteral("Day"), value));
         QCOMPARE(fileText(), after);
         QCOMPARE(store.GetSetting(app, section, QStringLiteral("Day"), QString()), value);
@@ -254,7 +319,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, value);
         QVERIFY(writeFile(iniPath(), foreignFile));
-        QSettingsStore store(root->path());
+        IniFileStore store(root->path());
         QVERIFY(store.SaveSetting(app, section, QStringLiteral("Date"), value));
         const QByteArray text = fileText();
         QCOMPARE(readByQSettings(text, QStringLiteral("Date")), value);
@@ -281,18 +346,19 @@ private Q_SLOTS:
         QFETCH(QByteArray, text);
         const QByteArray file = "[UserSettings]\n" + text + '\n';
         QVERIFY(writeFile(iniPath(), file));
-        QCOMPARE(QSettingsStore(root->path()).GetSetting(app, section, QStringLiteral("Day"), QString()),
+        QCOMPARE(IniFileStore(root->path()).GetSetting(app, section, QStringLiteral("Day"), QString()),
                  readByQSettings(file, QStringLiteral("Day")));
     }
 
     void writeThatWouldNotReadBackIsRefused()
     {
-        // An unclosed quote runs to the end of the file for QSettings: a key
-        // added after it would be read as part of another value.
-        const QByteArray before = "[UserSettings]\nNote=\"unclosed\n";
+        // An unclosed quote runs to the end of the file for QSettings: a
+        // section added after it would be read as part of another value.
+        const QByteArray before = "[Other]\nNote=\"unclosed\n";
         QVERIFY(writeFile(iniPath(), before));
-        QSettingsStore store(root->path());
+        IniFileStore store(root->path());
         QVERIFY(!store.SaveSetting(app, section, QStringLiteral("Day"), QStringLiteral("7")));
+        QCOMPARE(store.LastRefusal(), SettingsStore::Refusal::UnsafeEdit);
         QCOMPARE(fileText(), before);
     }
 
@@ -308,8 +374,8 @@ private Q_SLOTS:
     void valuesWithBlanksAndSeparatorsComeBackUnchanged()
     {
         QFETCH(QString, value);
-        QSettingsStore(root->path()).SaveSetting(app, section, QStringLiteral("Date"), value);
-        QCOMPARE(QSettingsStore(root->path()).GetSetting(app, section, QStringLiteral("Date"), QString()),
+        IniFileStore(root->path()).SaveSetting(app, section, QStringLiteral("Date"), value);
+        QCOMPARE(IniFileStore(root->path()).GetSetting(app, section, QStringLiteral("Date"), QString()),
                  value);
     }
 
@@ -317,7 +383,7 @@ private Q_SLOTS:
     {
         // A folder where the file should be cannot be written, even by root.
         QVERIFY(QDir().mkpath(iniPath()));
-        QSettingsStore store(root->path());
+        IniFileStore store(root->path());
         QVERIFY(!store.SaveSetting(app, section, QStringLiteral("Day"), QStringLiteral("7")));
         // The next write is attempted all the same, and fails the same way.
         QVERIFY(!store.SaveSetting(app, section, QStringLiteral("Time"), QStringLiteral("Null")));
@@ -326,7 +392,7 @@ private Q_SLOTS:
 
     void applicationNameChoosesTheFile()
     {
-        QSettingsStore store(root->path());
+        IniFileStore store(root->path());
         store.SaveSetting(QStringLiteral("Other"), section, QStringLiteral("Day"), QStringLiteral("1"));
         QVERIFY(QFile::exists(root->path() + QStringLiteral("/Other/Other.ini")));
         QVERIFY(!QFile::exists(iniPath()));
@@ -337,8 +403,8 @@ private Q_SLOTS:
         QVERIFY(writeFile(iniPath(), "[UserSettings]\nDay=3\n"));
         QVERIFY(QFile::setPermissions(iniPath(), QFile::ReadOwner | QFile::WriteOwner));
         const QFile::Permissions before = QFile::permissions(iniPath());
-        QVERIFY(QSettingsStore(root->path())
-                    .SaveSetting(app, section, QStringLiteral("Day"), QStringLiteral("7")));
+        QVERIFY(
+            IniFileStore(root->path()).SaveSetting(app, section, QStringLiteral("Day"), QStringLiteral("7")));
         QCOMPARE(QFile::permissions(iniPath()), before);
     }
 
@@ -361,7 +427,7 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(root->path() + QStringLiteral("/Vantorel")));
         QVERIFY(QFile::link(target, iniPath()));
 
-        QSettingsStore store(root->path());
+        IniFileStore store(root->path());
         QCOMPARE(store.GetSetting(app, section, QStringLiteral("Day"), QStringLiteral("0")),
                  QLatin1String(targetExists ? "3" : "0"));
         QVERIFY(store.SaveSetting(app, section, QStringLiteral("Day"), QStringLiteral("7")));
@@ -379,7 +445,7 @@ private Q_SLOTS:
         QVERIFY(writeFile(iniPath(), "[UserSettings]\nDay=3\n"));
         const QString leftover = root->path() + QStringLiteral("/Vantorel/.Vantorel.ini.k1ll3d.tmp");
         QVERIFY(writeFile(leftover, "[UserSettings]\nDay=9\n"));
-        QSettingsStore store(root->path());
+        IniFileStore store(root->path());
         QCOMPARE(store.GetSetting(app, section, QStringLiteral("Day"), QString()), QStringLiteral("3"));
         QVERIFY(store.SaveSetting(app, section, QStringLiteral("Time"), QStringLiteral("Null")));
         QCOMPARE(fileText(), QByteArray("[UserSettings]\nDay=3\nTime=Null\n"));
@@ -449,14 +515,356 @@ private Q_SLOTS:
             }
         });
 
-        QSettingsStore store(root->path());
+        IniFileStore store(root->path());
         QElapsedTimer clock;
         clock.start();
         QCOMPARE(store.SaveSetting(app, section, QStringLiteral("Day"), QStringLiteral("7")), written);
         QVERIFY2(clock.elapsed() <= atMostMilliseconds, QByteArray::number(clock.elapsed()));
+        QCOMPARE(store.LastRefusal(), written                         ? SettingsStore::Refusal::None
+                                      : lock == QLatin1String("held") ? SettingsStore::Refusal::Locked
+                                                                      : SettingsStore::Refusal::NotAFile);
         QCOMPARE(fileText(), written ? QByteArray("[UserSettings]\nDay=7\n") : before);
         if (written)
             QVERIFY(!QFile::exists(lockPath));
+    }
+
+    // Anything but a regular file where the file or a lock should be (a
+    // symbolic link to one is fine for the file alone) refuses the write at
+    // once: a FIFO would block an open or a read for good, and /dev/zero
+    // would be read without end.  Each write runs in a child process, so
+    // that a hang shows as a failure, not as a test that never ends.
+    void irregularFilesRefuseTheWriteAtOnce_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<bool>("staleLock");
+        const QString file = QStringLiteral("Vantorel.ini");
+        const QString lock = QStringLiteral("Vantorel.ini.lock");
+        const QString removal = QStringLiteral("Vantorel.ini.lock.rmlock");
+        QTest::newRow("file: FIFO") << file << "fifo" << false;
+        QTest::newRow("file: link to a FIFO") << file << "link to fifo" << false;
+        QTest::newRow("file: link to /dev/zero") << file << "link to /dev/zero" << false;
+        QTest::newRow("file: socket") << file << "socket" << false;
+        QTest::newRow("lock: FIFO") << lock << "fifo" << false;
+        QTest::newRow("lock: link to a FIFO") << lock << "link to fifo" << false;
+        QTest::newRow("lock: link to /dev/zero") << lock << "link to /dev/zero" << false;
+        QTest::newRow("lock: link to a regular file") << lock << "link to file" << false;
+        QTest::newRow("stale lock, removal lock: FIFO") << removal << "fifo" << true;
+        QTest::newRow("stale lock, removal lock: link to /dev/zero")
+            << removal << "link to /dev/zero" << true;
+    }
+
+    void irregularFilesRefuseTheWriteAtOnce()
+    {
+        QFETCH(QString, where);
+        QFETCH(QString, what);
+        QFETCH(bool, staleLock);
+        const QString folder = root->path() + QStringLiteral("/Vantorel");
+        QVERIFY(QDir().mkpath(folder));
+        const QByteArray path = QFile::encodeName(folder + u'/' + where);
+        const QByteArray fifo = QFile::encodeName(root->path() + QStringLiteral("/fifo"));
+        QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+        const QByteArray other = QFile::encodeName(root->path() + QStringLiteral("/other.ini"));
+        QVERIFY(writeFile(QFile::decodeName(other), "[UserSettings]\nDay=3\n"));
+        if (what == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+        } else if (what == QLatin1String("socket")) {
+            const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address = {};
+            address.sun_family = AF_UNIX;
+            QVERIFY(size_t(path.size()) < sizeof address.sun_path);
+            std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+            QCOMPARE(::bind(sock, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+            ::close(sock);
+        } else {
+            const QByteArray target = what == QLatin1String("link to fifo")   ? fifo
+                                      : what == QLatin1String("link to file") ? other
+                                                                              : QByteArray("/dev/zero");
+            QCOMPARE(::symlink(target.constData(), path.constData()), 0);
+        }
+        if (staleLock) {
+            // Names nobody and is old: QLockFile takes it for a dead
+            // writer's and goes for the removal lock.
+            const QString lockPath = iniPath() + QStringLiteral(".lock");
+            QVERIFY(writeFile(lockPath, "\x01 nobody\n"));
+            const QDateTime old = QDateTime::currentDateTime().addSecs(-3600);
+            QFile lockFile(lockPath);
+            QVERIFY(lockFile.open(QIODevice::ReadWrite));
+            QVERIFY(lockFile.setFileTime(old, QFileDevice::FileModificationTime));
+        }
+
+        QElapsedTimer clock;
+        clock.start();
+        int status = 0;
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            IniFileStore store(root->path());
+            const bool refused =
+                !store.SaveSetting(app, section, QStringLiteral("Day"), QStringLiteral("7")) &&
+                store.LastRefusal() == SettingsStore::Refusal::NotAFile;
+            // A read gives the default, and at once too.
+            endChild(refused && store.GetSetting(app, section, QStringLiteral("Day"), QStringLiteral("0")) ==
+                                    QLatin1String("0"));
+        }
+        pid_t ended = 0;
+        while ((ended = ::waitpid(child, &status, WNOHANG)) == 0 && clock.elapsed() < 5000)
+            QThread::msleep(10);
+        if (ended == 0) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+            QFAIL("the write hung");
+        }
+        QVERIFY2(clock.elapsed() < 2500, QByteArray::number(clock.elapsed()));
+        QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, "the write was not refused as not a file");
+        QCOMPARE(readFile(QFile::decodeName(other)), QByteArray("[UserSettings]\nDay=3\n"));
+        QCOMPARE(temporaryFiles(), QStringList());
+    }
+
+    // A file system mounted read-only takes neither the folder nor, where
+    // the folder is there, the lock or the new file; a file past the size
+    // the store reads is refused before a byte of it is read.
+    void refusalSaysWhy_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<SettingsStore::Refusal>("why");
+        QTest::newRow("read-only file system, no folder yet")
+            << "read-only, empty" << SettingsStore::Refusal::FolderReadOnly;
+        QTest::newRow("read-only file system with the file")
+            << "read-only, file" << SettingsStore::Refusal::FolderReadOnly;
+        QTest::newRow("file past 16 MB") << "large" << SettingsStore::Refusal::TooLarge;
+    }
+
+    void refusalSaysWhy()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(SettingsStore::Refusal, why);
+        QString configRoot = root->path();
+        std::optional<QByteArray> mounted;
+        const auto unmount = qScopeGuard([&] {
+            if (mounted)
+                ::umount2(mounted->constData(), MNT_DETACH);
+        });
+        QByteArray before;
+        if (fixture.startsWith(QLatin1String("read-only"))) {
+            configRoot = root->path() + QStringLiteral("/ro");
+            QVERIFY(QDir().mkpath(configRoot));
+            const QByteArray place = QFile::encodeName(configRoot);
+            if (::mount("tmpfs", place.constData(), "tmpfs", 0, "size=64k") != 0)
+                QSKIP("no right to mount a small file system here");
+            mounted = place;
+            if (fixture.endsWith(QLatin1String("file"))) {
+                before = "[UserSettings]\nDay=3\n";
+                QVERIFY(writeFile(configRoot + QStringLiteral("/Vantorel/Vantorel.ini"), before));
+            }
+            QCOMPARE(::mount(nullptr, place.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+        } else {
+            QVERIFY(writeFile(iniPath(), "[UserSettings]\nDay=3\n"));
+            QVERIFY(QFile::resize(iniPath(), StoreFile::MaxBytes + 1));
+        }
+        IniFileStore store(configRoot);
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(!store.SaveSetting(app, section, QStringLiteral("Day"), QStringLiteral("7")));
+        QVERIFY2(clock.elapsed() < 500, QByteArray::number(clock.elapsed()));
+        QCOMPARE(store.LastRefusal(), why);
+        if (!before.isEmpty())
+            QCOMPARE(readFile(configRoot + QStringLiteral("/Vantorel/Vantorel.ini")), before);
+        QCOMPARE(store.GetSetting(app, section, QStringLiteral("Day"), QStringLiteral("0")),
+                 QLatin1String(before.isEmpty() ? "0" : "3"));
+    }
+
+    // The writes of one page change share one wait for a held lock, and the
+    // window is let to repaint meanwhile.
+    void pageChangeWaitsOnceInAll()
+    {
+        const LockHolder holder(iniPath() + QStringLiteral(".lock"));
+        QVERIFY(holder.holding());
+
+        int pumps = 0;
+        IniFileStore store(root->path(), [&pumps] { ++pumps; });
+        store.LimitWaits(QDeadlineTimer(IniFileStore::LockWaitMilliseconds));
+        QElapsedTimer clock;
+        clock.start();
+        for (const char *key : {"chkAutomaticUpdate", "chkRunAtStartup", "chkDisableSplashScreen",
+                                "chkVeiwNews", "ShowWizardScreen"})
+            QVERIFY(!store.SaveSetting(app, section, QString::fromLatin1(key), QStringLiteral("1")));
+        QVERIFY2(clock.elapsed() < IniFileStore::LockWaitMilliseconds + 1000,
+                 QByteArray::number(clock.elapsed()));
+        // Polled every few milliseconds, so a repaint is never far off.
+        QVERIFY2(pumps >= 20, QByteArray::number(pumps));
+        // A new page change waits again.
+        store.LimitWaits(QDeadlineTimer(300));
+        clock.restart();
+        QVERIFY(!store.SaveSetting(app, section, QStringLiteral("Day"), QStringLiteral("1")));
+        QVERIFY2(clock.elapsed() >= 250, QByteArray::number(clock.elapsed()));
+    }
+
+    // A large file (many short lines, the worst case for a line-by-line
+    // editor) costs a write no more than about three times its size.
+    void largeFileCostsAboutThreeTimesItsSize()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("AddressSanitizer holds freed memory back and pads every allocation");
+#endif
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            qint64 size = 0;
+            {
+                QByteArray text = "[UserSettings]\nDay=3\n[Big]\n";
+                for (int i = 0; text.size() < 10 * 1024 * 1024; ++i)
+                    text += 'K' + QByteArray::number(i) + "=v\n";
+                size = text.size();
+                if (!writeFile(iniPath(), text))
+                    endChild(false);
+            }
+            struct rusage before = {};
+            ::getrusage(RUSAGE_SELF, &before);
+            IniFileStore store(root->path());
+            const bool written = store.SaveSetting(app, section, QStringLiteral("Day"), QStringLiteral("7"));
+            struct rusage after = {};
+            ::getrusage(RUSAGE_SELF, &after);
+            const qint64 grownBytes = (qint64(after.ru_maxrss) - qint64(before.ru_maxrss)) * 1024;
+            std::fprintf(stderr, "a write on %lld bytes: the peak grew by %lld bytes\n", qlonglong(size),
+                         qlonglong(grownBytes));
+            endChild(written && grownBytes <= 3 * size + 2 * 1024 * 1024);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0,
+                 "the write was refused or took too much memory");
+        QVERIFY(fileText().startsWith("[UserSettings]\nDay=7\n[Big]\n"));
+    }
+
+    // A relative $XDG_CONFIG_HOME is ignored, as the XDG rules say: it
+    // would put the file under whatever folder the wizard started in.
+    void relativeConfigHomeIsIgnored_data()
+    {
+        QTest::addColumn<QByteArray>("configHome");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("absolute") << QByteArray("/srv/conf/") << "/srv/conf";
+        QTest::newRow("relative") << QByteArray("conf") << QDir::homePath() + QStringLiteral("/.config");
+        QTest::newRow("dot") << QByteArray("./") << QDir::homePath() + QStringLiteral("/.config");
+        QTest::newRow("empty") << QByteArray("") << QDir::homePath() + QStringLiteral("/.config");
+    }
+
+    void relativeConfigHomeIsIgnored()
+    {
+        QFETCH(QByteArray, configHome);
+        QFETCH(QString, folder);
+        const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+        const bool had = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+        const auto restore = qScopeGuard([&] {
+            if (had)
+                qputenv("XDG_CONFIG_HOME", saved);
+            else
+                qunsetenv("XDG_CONFIG_HOME");
+        });
+        qputenv("XDG_CONFIG_HOME", configHome);
+        QCOMPARE(IniFileStore::userConfigFolder(), folder);
+        QCOMPARE(IniFileStore().iniPath(app), folder + QStringLiteral("/Vantorel/Vantorel.ini"));
+    }
+
+    // The file belongs to whoever made it, with the rights they gave it: a
+    // file the user may not write is never replaced, and a replacement keeps
+    // the owner, group, mode and access list, or is refused.  Needs a second
+    // user: the writer runs as nobody, in a group of its own beside (or as
+    // root where the row says so).
+    void ownerAndRightsOfTheFileStay_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<SettingsStore::Refusal>("why");
+        QTest::newRow("made read-only by the user") << "0444 own" << SettingsStore::Refusal::FileReadOnly;
+        QTest::newRow("another user's, read-only to us")
+            << "0644 root" << SettingsStore::Refusal::FileReadOnly;
+        QTest::newRow("another user's, writable by all")
+            << "0666 root" << SettingsStore::Refusal::CannotKeepOwner;
+        QTest::newRow("shared with a group") << "0640 own group" << SettingsStore::Refusal::None;
+        QTest::newRow("with an access list") << "0640 own acl" << SettingsStore::Refusal::None;
+        QTest::newRow("set-group-id kept") << "02660 own group" << SettingsStore::Refusal::None;
+        // Root may write it, and nobody else may read it: it stays so.
+        QTest::newRow("no rights at all, written by root")
+            << "0000 root as-root" << SettingsStore::Refusal::None;
+    }
+
+    void ownerAndRightsOfTheFileStay()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(SettingsStore::Refusal, why);
+        if (::geteuid() != 0)
+            QSKIP("needs root, to write as a second user (nobody)");
+        constexpr uid_t nobody = 65534;
+        constexpr gid_t nogroup = 65534;
+        constexpr gid_t shared = 4242; // a group of nobody's in the writer alone
+        const QStringList parts = fixture.split(u' ');
+        const mode_t mode = mode_t(parts[0].toUInt(nullptr, 8));
+        const bool own = parts[1] == QLatin1String("own");
+        const uid_t owner = own ? nobody : 0;
+        const gid_t group = parts.contains(QStringLiteral("group")) ? shared : own ? nogroup : 0;
+
+        const QString folder = root->path() + QStringLiteral("/Vantorel");
+        QVERIFY(QDir().mkpath(folder));
+        QCOMPARE(::chmod(QFile::encodeName(root->path()).constData(), 0755), 0);
+        QCOMPARE(::chown(QFile::encodeName(folder).constData(), nobody, nogroup), 0);
+        const QByteArray before = "[UserSettings]\nDay=3\n";
+        QVERIFY(writeFile(iniPath(), before));
+        const QByteArray path = QFile::encodeName(iniPath());
+        QCOMPARE(::chown(path.constData(), owner, group), 0);
+        QCOMPARE(::chmod(path.constData(), mode), 0);
+        QByteArray accessList;
+        if (parts.contains(QStringLiteral("acl"))) {
+            // The file system's own form: a version, then (tag, rights, id)
+            // entries sorted by tag: owner rw, user daemon r, group r, mask r, others none.
+            const auto entry = [](quint16 tag, quint16 rights, quint32 id) {
+                QByteArray bytes(8, '\0');
+                std::memcpy(bytes.data(), &tag, 2);
+                std::memcpy(bytes.data() + 2, &rights, 2);
+                std::memcpy(bytes.data() + 4, &id, 4);
+                return bytes;
+            };
+            const quint32 version = 2;
+            accessList = QByteArray(reinterpret_cast<const char *>(&version), 4) +
+                         entry(0x01, 6, quint32(-1)) + entry(0x02, 4, 1) + entry(0x04, 4, quint32(-1)) +
+                         entry(0x10, 4, quint32(-1)) + entry(0x20, 0, quint32(-1));
+            if (::setxattr(path.constData(), "system.posix_acl_access", accessList.constData(),
+                           size_t(accessList.size()), 0) != 0)
+                QSKIP("the file system here keeps no access lists");
+        }
+        struct stat was = {};
+        QCOMPARE(::stat(path.constData(), &was), 0);
+
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            const gid_t groups[] = {shared};
+            if (!parts.contains(QStringLiteral("as-root")) &&
+                (::setgroups(1, groups) != 0 || ::setgid(nogroup) != 0 || ::setuid(nobody) != 0))
+                ::_exit(100);
+            IniFileStore store(root->path());
+            store.SaveSetting(app, section, QStringLiteral("Day"), QStringLiteral("7"));
+            ::_exit(int(store.LastRefusal()));
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(SettingsStore::Refusal(WEXITSTATUS(status)), why);
+
+        const bool written = why == SettingsStore::Refusal::None;
+        QCOMPARE(fileText(), written ? QByteArray("[UserSettings]\nDay=7\n") : before);
+        struct stat now = {};
+        QCOMPARE(::stat(path.constData(), &now), 0);
+        QCOMPARE(now.st_ino != was.st_ino, written);
+        QCOMPARE(now.st_uid, owner);
+        QCOMPARE(now.st_gid, group);
+        QCOMPARE(now.st_mode & 07777, mode);
+        if (!accessList.isEmpty()) {
+            QByteArray kept(256, '\0');
+            const ssize_t size = ::getxattr(path.constData(), "system.posix_acl_access", kept.data(), 256);
+            QVERIFY(size > 0);
+            QCOMPARE(kept.first(size), accessList);
+        }
+        QCOMPARE(temporaryFiles(), QStringList());
     }
 
     // With a lock that can never be taken, the wizard's Next still answers
@@ -468,7 +876,7 @@ private Q_SLOTS:
         FakeHost host(log);
         FakeMessageBox messageBox(log);
         const RegionalFormats formats(QLocale(QLocale::English, QLocale::UnitedStates));
-        QSettingsStore store(root->path());
+        IniFileStore store(root->path());
         FrmWizard wizard(host, store, formats, messageBox);
         wizard.Form_Load();
         wizard.show();
@@ -491,6 +899,53 @@ private Q_SLOTS:
         QVERIFY2(clock.elapsed() < 2000, QByteArray::number(clock.elapsed()));
         QVERIFY(panel->isVisible());
         QVERIFY(!QFile::exists(iniPath()));
+    }
+
+    // With another program holding the lock, one Next (three writes) waits
+    // about two seconds in all, and the window paints meanwhile; then the
+    // refusal is told once and the wizard goes on to its next page.
+    void pageChangeWaitsOnceAndTheWindowPaints()
+    {
+        const LockHolder holder(iniPath() + QStringLiteral(".lock"));
+        QVERIFY(holder.holding());
+
+        QStringList log;
+        FakeHost host(log);
+        FakeMessageBox messageBox(log);
+        const RegionalFormats formats(QLocale(QLocale::English, QLocale::UnitedStates));
+        // As the program has it: the window paints, but takes no input.
+        IniFileStore store(root->path(),
+                           [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+        FrmWizard wizard(host, store, formats, messageBox);
+        wizard.Form_Load();
+        wizard.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+        QTest::keyClick(&wizard, Qt::Key_Return);
+
+        // Something asks for a repaint a moment into the wait.
+        struct PaintCounter : QObject
+        {
+            int paints = 0;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                paints += event->type() == QEvent::Paint ? 1 : 0;
+                return false;
+            }
+        } counter;
+        wizard.installEventFilter(&counter);
+        int paintsWhileWaiting = -1;
+        QTimer::singleShot(300, &wizard, [&wizard] { wizard.update(); });
+        QTimer::singleShot(1000, &wizard, [&] { paintsWhileWaiting = counter.paints; });
+        QElapsedTimer clock;
+        clock.start();
+        QTest::keyClick(&wizard, Qt::Key_Return);
+        QVERIFY2(clock.elapsed() < IniFileStore::LockWaitMilliseconds + 1000,
+                 QByteArray::number(clock.elapsed()));
+        QVERIFY2(paintsWhileWaiting > 0, "the window did not paint while it waited");
+        QCOMPARE(messageBox.shown.size(), 1);
+        QVERIFY(messageBox.shown[0].endsWith(QLatin1String(": another program kept it locked.")));
+        QCOMPARE(wizard.CurrentStep(), 2);
+        wizard.hide();
     }
 
     // A full disk makes the write fail and say so; the file stays whole.
@@ -532,8 +987,10 @@ private Q_SLOTS:
             QCOMPARE(qint64(space.f_bavail) * qint64(space.f_frsize), qint64(freeKilobytes) * 1024);
         }
 
-        QSettingsStore store(disk);
+        IniFileStore store(disk);
         QCOMPARE(store.SaveSetting(app, section, QStringLiteral("Day"), QStringLiteral("7")), written);
+        QCOMPARE(store.LastRefusal(),
+                 written ? SettingsStore::Refusal::None : SettingsStore::Refusal::DiskFull);
         QCOMPARE(readFile(path), written ? before.replace("Day=3", "Day=7") : before);
         QCOMPARE(QDir(disk + QStringLiteral("/Vantorel")).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("Vantorel.ini")});
@@ -551,7 +1008,7 @@ private Q_SLOTS:
             const pid_t child = ::fork();
             QVERIFY(child >= 0);
             if (child == 0) {
-                QSettingsStore store(root->path());
+                IniFileStore store(root->path());
                 bool ok = true;
                 for (int key = 0; key < keysEach; ++key)
                     ok = store.SaveSetting(app, section, QStringLiteral("W%1K%2").arg(writer).arg(key),
@@ -587,7 +1044,7 @@ private Q_SLOTS:
         // of a write, most of it in fsync, is the disk's, so measure it.
         qint64 writeMicroseconds = 0;
         {
-            QSettingsStore store(root->path());
+            IniFileStore store(root->path());
             QElapsedTimer clock;
             clock.start();
             for (int counter = 1; counter <= 5; ++counter)
@@ -610,7 +1067,7 @@ private Q_SLOTS:
             QVERIFY(child >= 0);
             if (child == 0) {
                 ::close(ready[0]);
-                QSettingsStore store(root->path());
+                IniFileStore store(root->path());
                 const char go = 1;
                 (void)!::write(ready[1], &go, 1);
                 for (int counter = lastCounter + 1;; ++counter)
@@ -645,11 +1102,11 @@ private Q_SLOTS:
                                 .arg(lastCounter - 5)
                                 .arg(kills)));
         QVERIFY2(killsInMidWrite > 0, "no kill came in the middle of a write");
-        QSettingsStore store(root->path());
+        IniFileStore store(root->path());
         QVERIFY(store.SaveSetting(app, section, QStringLiteral("Counter"), QStringLiteral("0")));
         QCOMPARE(temporaryFiles(), QStringList());
     }
 };
 
-QTEST_MAIN(TestSettingsStore)
-#include "tst_settingsstore.moc"
+QTEST_MAIN(TestIniFileStore)
+#include "tst_inifilestore.moc"

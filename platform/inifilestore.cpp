@@ -1,0 +1,90 @@
+#include "inifilestore.h"
+
+#include "initext.h"
+#include "storefile.h"
+#include "storelock.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+IniFileStore::IniFileStore(QString configRoot, std::function<void()> whileWaiting)
+    : m_configRoot(std::move(configRoot))
+    , m_whileWaiting(std::move(whileWaiting))
+{
+    if (m_configRoot.isEmpty())
+        m_configRoot = userConfigFolder();
+}
+
+QString IniFileStore::userConfigFolder()
+{
+    // A relative value would put the file under whatever folder the wizard
+    // was started in; the XDG rules say to ignore it.
+    const QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (QDir::isAbsolutePath(configHome))
+        return QDir::cleanPath(configHome);
+    return QDir::homePath() + QStringLiteral("/.config");
+}
+
+QString IniFileStore::iniPath(const QString &app) const
+{
+    return m_configRoot + QLatin1Char('/') + app + QLatin1Char('/') + app + QStringLiteral(".ini");
+}
+
+QString IniFileStore::Location(const QString &app) const
+{
+    // The home folder as the user writes it.
+    const QString path = iniPath(app);
+    const QString home = QDir::homePath();
+    if (home.size() > 1 && path.startsWith(home + u'/'))
+        return u'~' + path.sliced(home.size());
+    return path;
+}
+
+bool IniFileStore::SaveSetting(const QString &app, const QString &section, const QString &key,
+                               const QString &text)
+{
+    const auto refuse = [this](Refusal why) {
+        m_refusal = why;
+        return false;
+    };
+    m_refusal = Refusal::None;
+    const QString path = iniPath(app);
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        const QFileInfo info(folder);
+        return refuse(info.exists() && !info.isDir() ? Refusal::NotAFile : Refusal::FolderReadOnly);
+    }
+
+    // A held lock is waited for a bounded time only, because the window
+    // waits with us; the caller may bound several writes' waits together.
+    StoreLock lock(path);
+    const QDeadlineTimer ownWait(LockWaitMilliseconds);
+    const Refusal locked = lock.take(std::min(ownWait, m_waitLimit), m_whileWaiting);
+    if (locked != Refusal::None)
+        return refuse(locked);
+
+    StoreFile file(path);
+    file.removeLeftovers();
+    const std::optional<StoreFile::Contents> contents = file.read();
+    if (!contents)
+        return refuse(file.refusal());
+    IniText ini(contents->bytes);
+    if (!ini.setValue(section, key, text))
+        return refuse(Refusal::UnsafeEdit);
+    if (!file.replace(ini.bytes(), *contents))
+        return refuse(file.refusal());
+    return true;
+}
+
+QString IniFileStore::GetSetting(const QString &app, const QString &section, const QString &key,
+                                 const QString &defaultText)
+{
+    // A writer replaces the file in one rename, so no lock is needed to
+    // read a whole one.
+    const std::optional<StoreFile::Contents> contents = StoreFile(iniPath(app)).read();
+    if (!contents)
+        return defaultText;
+    return IniText(contents->bytes).value(section, key).value_or(defaultText);
+}

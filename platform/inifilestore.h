@@ -1,0 +1,43 @@
+#pragma once
+
+#include "settingsstore.h"
+
+#include <functional>
+
+// The store as the main program reads it on Linux: one INI file per
+// application under the user's configuration folder
+// ($XDG_CONFIG_HOME/<app>/<app>.ini), in QSettings' INI format.  Other
+// programs keep their own keys in that file, so a write edits only its own
+// key's line and replaces the file atomically.
+class IniFileStore final : public SettingsStore
+{
+public:
+    // configRoot replaces the user's configuration folder (tests use a
+    // temporary one); empty means the platform's own.  whileWaiting runs
+    // now and then while a write waits for another writer's lock, so that
+    // the window can repaint.
+    explicit IniFileStore(QString configRoot = {}, std::function<void()> whileWaiting = {});
+
+    bool SaveSetting(const QString &app, const QString &section, const QString &key,
+                     const QString &text) override;
+    QString GetSetting(const QString &app, const QString &section, const QString &key,
+                       const QString &defaultText) override;
+    Refusal LastRefusal() const override { return m_refusal; }
+    QString Location(const QString &app) const override;
+    void LimitWaits(QDeadlineTimer deadline) override { m_waitLimit = deadline; }
+
+    QString iniPath(const QString &app) const;
+
+    // The user's configuration folder by the XDG rules: $XDG_CONFIG_HOME
+    // when it is an absolute path, else ~/.config.
+    static QString userConfigFolder();
+
+    // The longest a write waits for another writer's lock before it gives up.
+    static constexpr int LockWaitMilliseconds = 2000;
+
+private:
+    QString m_configRoot;
+    std::function<void()> m_whileWaiting;
+    QDeadlineTimer m_waitLimit{QDeadlineTimer::Forever};
+    Refusal m_refusal = Refusal::None;
+};
