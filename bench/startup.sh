@@ -50,6 +50,10 @@ cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/n
 cmake --build build/bench -j"$(nproc)" >/dev/null
 cmake -S bench -B build/bench-tools -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/bench-tools -j"$(nproc)" >/dev/null
+# The probe's own check first: a probe that dies on a desktop's other windows
+# would measure nothing.
+(cd build/bench-tools && ctest --output-on-failure >"$PWD/probe-check.log" 2>&1) ||
+    { echo "The probe's check failed:" >&2; cat build/bench-tools/probe-check.log >&2; exit 1; }
 wizard_bin=$PWD/build/bench/VantorelWizard
 probe=$PWD/build/bench-tools/xprobe
 wizard_title="Vantorel Wizard"
@@ -90,12 +94,16 @@ for n in 90 91 92 93 94 95 96 97 98 99; do
 done
 [ -n "$display" ] || { echo "No Xvfb display could be started on :90 to :99" >&2; exit 1; }
 
-# The same surroundings for both programs, whatever the caller's session has:
+# The same surroundings for every program, whatever the caller's session has:
 # no session bus (so no accessibility bridge), no scaling, its own runtime folder.
+# Without an address libdbus would start a bus of its own through dbus-launch
+# (Debian's dbus-x11, on any desktop) and every program after the first would
+# talk to it; an address where nothing listens fails at once and starts nothing.
 mkdir -m 700 "$tmp/runtime"
-# The probe times env's own exec too: the same for both, well under a millisecond.
+# The probe times env's own exec too: the same for all, well under a millisecond.
 run_env=(env -i PATH="$PATH" HOME="$HOME" DISPLAY="$display" QT_QPA_PLATFORM=xcb
-         XDG_RUNTIME_DIR="$tmp/runtime" LANG="${LANG:-C.UTF-8}")
+         XDG_RUNTIME_DIR="$tmp/runtime" DBUS_SESSION_BUS_ADDRESS="unix:path=$tmp/runtime/no-session-bus"
+         LANG="${LANG:-C.UTF-8}")
 
 # Runs the probe; its key=value line goes to $tmp/out.
 probe_run() {
