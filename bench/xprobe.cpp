@@ -86,9 +86,9 @@ void onSignal(int sig)
 // is a fault of the probe.
 int onXError(Display *dpy, XErrorEvent *error)
 {
-    const bool damageCreate = error->request_code == g_damageOpcode &&
-                              (error->error_code == BadMatch || error->error_code == BadDrawable ||
-                               error->error_code == BadWindow);
+    const bool damageCreate =
+        error->request_code == g_damageOpcode &&
+        (error->error_code == BadMatch || error->error_code == BadDrawable || error->error_code == BadWindow);
     // A window read (title, attributes, children, coordinates) after the
     // window has gone.
     const bool windowGone = error->error_code == BadWindow;

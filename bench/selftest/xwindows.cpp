@@ -34,8 +34,8 @@ int main(int argc, char **argv)
     XFlush(dpy);
 
     const int screen = DefaultScreen(dpy);
-    const Window window =
-        XCreateSimpleWindow(dpy, root, 100, 100, 200, 100, 0, BlackPixel(dpy, screen), WhitePixel(dpy, screen));
+    const Window window = XCreateSimpleWindow(dpy, root, 100, 100, 200, 100, 0, BlackPixel(dpy, screen),
+                                              WhitePixel(dpy, screen));
     XStoreName(dpy, window, argv[1]);
     XSelectInput(dpy, window, ExposureMask);
     XMapWindow(dpy, window);
