@@ -7,6 +7,7 @@
 #include "controls/classicinput.h"
 #include "controls/datetimepicker.h"
 #include "controls/dropdownliststyle.h"
+#include "controls/labelsize.h"
 #include "controls/picturebox.h"
 #include "controls/placement.h"
 #include "controls/shapecontrol.h"
@@ -271,7 +272,7 @@ void FrmWizard::buildControls(const QString &panel)
         w->setObjectName(def.name);
         Twips::setGeometry(w, def.left, def.top, def.width, def.height);
         if (auto *label = qobject_cast<QLabel *>(w); label && def.autoSize) {
-            label->resize(label->sizeHint());
+            label->resize(LabelSize::oneLine(*label));
             Twips::takePixelWidth(label);
         } else if (label && def.kind == ControlKind::Label) {
             Placement::wrapWithinVisiblePart(*label);
