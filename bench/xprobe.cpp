@@ -30,7 +30,10 @@
 // Events are watched, never polled: the map arrives through
 // SubstructureNotify on the root window (the display has no window manager),
 // the first drawing through a Damage object made when the window is created,
-// before the program can have drawn into it.
+// before the program can have drawn into it.  Windows that cannot be watched
+// are passed over: an InputOnly window (dbus-launch makes one on an ordinary
+// desktop) has nothing to damage, and a window may be gone before the probe
+// reads of its creation.
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -56,6 +59,7 @@
 namespace {
 
 pid_t g_child = -1;
+int g_damageOpcode = 0;
 
 [[noreturn]] void fail(const char *what)
 {
@@ -75,6 +79,27 @@ void onSignal(int sig)
     }
     signal(sig, SIG_DFL);
     raise(sig);
+}
+
+// Errors are asynchronous, so they come here rather than back to the call.
+// Only a window that the probe cannot watch is passed over; any other error
+// is a fault of the probe.
+int onXError(Display *dpy, XErrorEvent *error)
+{
+    const bool damageCreate =
+        error->request_code == g_damageOpcode &&
+        (error->error_code == BadMatch || error->error_code == BadDrawable || error->error_code == BadWindow);
+    // A window read (title, attributes, children, coordinates) after the
+    // window has gone.
+    const bool windowGone = error->error_code == BadWindow;
+    if (damageCreate || windowGone)
+        return 0;
+    char text[256] = {};
+    XGetErrorText(dpy, error->error_code, text, sizeof text);
+    char what[400];
+    std::snprintf(what, sizeof what, "X error %s (request %d.%d)", text, int(error->request_code),
+                  int(error->minor_code));
+    fail(what);
 }
 
 long long nowUs()
@@ -389,9 +414,11 @@ int main(int argc, char **argv)
     if (!p.dpy)
         fail("cannot open the display");
     fcntl(ConnectionNumber(p.dpy), F_SETFD, FD_CLOEXEC);
-    int damageError = 0;
-    if (!XDamageQueryExtension(p.dpy, &p.damageEvent, &damageError))
+    int damageError = 0, damageFirstEvent = 0, damageFirstError = 0;
+    if (!XDamageQueryExtension(p.dpy, &p.damageEvent, &damageError) ||
+        !XQueryExtension(p.dpy, "DAMAGE", &g_damageOpcode, &damageFirstEvent, &damageFirstError))
         fail("the display has no DAMAGE extension");
+    XSetErrorHandler(onXError);
     int xtestEvent = 0, xtestError = 0, major = 0, minor = 0;
     if (!XTestQueryExtension(p.dpy, &xtestEvent, &xtestError, &major, &minor))
         fail("the display has no XTEST extension");

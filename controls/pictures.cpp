@@ -1,7 +1,9 @@
 #include "pictures.h"
 
+#include <QBuffer>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
 #include <QResource>
@@ -10,6 +12,7 @@
 #include <QWidget>
 #include <QtEndian>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -100,6 +103,24 @@ QImage decodedPicture(const char *baseName)
     return image;
 }
 
+// Read as the format its name says, and only so.  Left to guess, the reader
+// would load every image plugin on the system to ask each whether it knows
+// the file (an SVG one brings the whole SVG library), even for a BMP, whose
+// reader is built in.
+QImage readPicture(const QString &path)
+{
+    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+// The colour depth that an icon file gave an image (the image itself is
+// always 32-bit); the ico reader keeps it in a text key.
+int icoDepth(const QImage &image)
+{
+    return image.text(QStringLiteral("_q_icoOrigDepth")).toInt();
+}
+
 } // namespace
 
 QString Pictures::resourcePath(Picture picture, int scale)
@@ -134,11 +155,9 @@ QPixmap Pictures::load(Picture picture, qreal devicePixelRatio)
             return pixmap;
         }
     }
-    QImageReader reader(resourcePath(picture, scale));
-    QImage image = reader.read();
+    QImage image = readPicture(resourcePath(picture, scale));
     if (image.isNull() && scale > 1) {
-        reader.setFileName(resourcePath(picture));
-        image = reader.read();
+        image = readPicture(resourcePath(picture));
     } else {
         image.setDevicePixelRatio(scale);
     }
@@ -150,7 +169,27 @@ QPixmap Pictures::load(Picture picture, qreal devicePixelRatio)
 QIcon Pictures::programIcon()
 {
     initResources();
-    return QIcon(QStringLiteral(":/assets/vantorel.ico"));
+    // Built from its pictures: an icon made from a file name first looks
+    // through the system's icon engine plugins for one that claims the name.
+    // The file holds each size twice; the one of more colours is kept, as
+    // an icon read from the file keeps it.
+    QImageReader reader(QStringLiteral(":/assets/vantorel.ico"), "ico");
+    reader.setAutoDetectImageFormat(false);
+    QList<QImage> best;
+    for (int i = 0; i < reader.imageCount() && reader.jumpToImage(i); ++i) {
+        const QImage image = reader.read();
+        if (image.isNull())
+            continue;
+        const auto sameSize = [&image](const QImage &kept) { return kept.size() == image.size(); };
+        if (const auto kept = std::find_if(best.begin(), best.end(), sameSize); kept == best.end())
+            best.append(image);
+        else if (icoDepth(image) > icoDepth(*kept))
+            *kept = image;
+    }
+    QIcon icon;
+    for (const QImage &image : std::as_const(best))
+        icon.addPixmap(QPixmap::fromImage(image));
+    return icon;
 }
 
 void Pictures::setProgramIconAfterFirstPaint(QWidget *window)
@@ -195,10 +234,12 @@ QCursor Pictures::handCursor()
             return QCursor(Qt::PointingHandCursor);
         const int hotX = qFromLittleEndian<quint16>(bytes.constData() + 10);
         const int hotY = qFromLittleEndian<quint16>(bytes.constData() + 12);
-        QImage image;
-        image.loadFromData(bytes, "cur");
-        if (image.isNull())
-            image.loadFromData(bytes, "ico");
+        // The icon reader knows cursor files too, under its own name only.
+        QBuffer buffer;
+        buffer.setData(bytes);
+        QImageReader reader(&buffer, "ico");
+        reader.setAutoDetectImageFormat(false);
+        const QImage image = reader.read();
         if (image.isNull())
             return QCursor(Qt::PointingHandCursor);
         return QCursor(QPixmap::fromImage(image), hotX, hotY);

@@ -7,8 +7,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTimer>
 #include <QUrl>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -95,6 +97,17 @@ bool DesktopHost::Dir(const QString &path) const
 void DesktopHost::DoEvents()
 {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void DesktopHost::WaitForEvents(qint64 milliseconds)
+{
+    // The timer is the bound: its expiry is an event like any other, so the
+    // sleep below ends at the latest when it fires.
+    QTimer bound;
+    bound.setSingleShot(true);
+    bound.setTimerType(Qt::PreciseTimer);
+    bound.start(std::chrono::milliseconds(qMax<qint64>(milliseconds, 0)));
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 qint64 DesktopHost::MillisecondsElapsed() const

@@ -14,6 +14,7 @@ public:
     QString PathSeparator() const override;
     bool Dir(const QString &path) const override;
     void DoEvents() override;
+    void WaitForEvents(qint64 milliseconds) override;
     qint64 MillisecondsElapsed() const override;
     [[noreturn]] void End() override;
     void StartProgram(WId window, const QString &file, const QString &directory) override;

@@ -26,6 +26,10 @@ public:
 
     // Handles the pending events of the process's windows, then returns.
     virtual void DoEvents() = 0;
+    // Sleeps until an event arrives or the milliseconds have passed, then
+    // handles the pending events as DoEvents does.  For a wait whose end
+    // comes as an event: it takes no CPU while nothing happens.
+    virtual void WaitForEvents(qint64 milliseconds) = 0;
     // A monotonic clock, for bounding waits.
     virtual qint64 MillisecondsElapsed() const = 0;
     // Ends the process at once.  Only a fake returns from it.

@@ -13,6 +13,13 @@ void FakeHost::DoEvents()
         onDoEvents();
 }
 
+void FakeHost::WaitForEvents(qint64 milliseconds)
+{
+    waits.append(milliseconds);
+    if (onWaitForEvents)
+        onWaitForEvents();
+}
+
 void FakeHost::End()
 {
     ++endCalls;

@@ -36,6 +36,9 @@ public:
     int doEventsCallsAtEnd = -1;
     int endCalls = 0;
     std::function<void()> onDoEvents;
+    // The bound of each WaitForEvents, in order.
+    QList<qint64> waits;
+    std::function<void()> onWaitForEvents;
     QStringList dirQueries;
 
     QString ProductName() const override { return productName; }
@@ -43,8 +46,9 @@ public:
     QString PathSeparator() const override { return separator; }
     bool Dir(const QString &path) const override;
     void DoEvents() override;
-    // Each pump takes ten milliseconds of the fake clock.
-    qint64 MillisecondsElapsed() const override { return qint64(doEventsCalls) * 10; }
+    void WaitForEvents(qint64 milliseconds) override;
+    // Each pump and each wait takes ten milliseconds of the fake clock.
+    qint64 MillisecondsElapsed() const override { return (qint64(doEventsCalls) + waits.size()) * 10; }
     void End() override;
     void StartProgram(WId window, const QString &file, const QString &directory) override;
 

@@ -150,8 +150,8 @@ private:
     QString bannerPath() const { return folder.path() + QStringLiteral("/vantorelbanner.gif"); }
     BannerView *browser() const { return f->control<BannerView>("WebBrowser1"); }
 
-    // A wizard in the temporary folder whose pump really runs the events.
-    // The fake clock counts ten milliseconds a pump; each pump also gives
+    // A wizard in the temporary folder whose wait really runs the events.
+    // The fake clock counts ten milliseconds a wait; each wait also gives
     // the reader thread a moment, so the wait's bound is a second or so.
     void startWizard(const QString &appPath, bool bannerIsAFile)
     {
@@ -159,7 +159,7 @@ private:
         f->host.appPath = appPath;
         if (bannerIsAFile)
             f->host.ordinaryFiles.insert(appPath + QStringLiteral("/vantorelbanner.gif"));
-        f->host.onDoEvents = [] {
+        f->host.onWaitForEvents = [] {
             QThread::msleep(2);
             QCoreApplication::processEvents();
         };
@@ -189,6 +189,7 @@ private Q_SLOTS:
         QVERIFY(!browser()->isVisible());
         QCOMPARE(browser()->location(), QString());
         QCOMPARE(f->host.doEventsCalls, 0);
+        QCOMPARE(f->host.waits.size(), 0);
     }
 
     void presentFileIsLoadedBeforeTheWindowShows()
@@ -199,7 +200,9 @@ private Q_SLOTS:
         QVERIFY(!f->control("Picture2")->isVisible());
         QCOMPARE(browser()->location(), bannerPath());
         QVERIFY(!browser()->Busy());
-        QVERIFY(f->host.doEventsCalls > 0);
+        // It waited for the frame, never polling for it.
+        QVERIFY(!f->host.waits.isEmpty());
+        QCOMPARE(f->host.doEventsCalls, 0);
         QCOMPARE(browser()->frameCount(), 50);
         QVERIFY(!browser()->broken());
     }
@@ -219,6 +222,7 @@ private Q_SLOTS:
         QVERIFY(browser()->isVisible());
         QVERIFY(browser()->broken());
         QCOMPARE(f->host.doEventsCalls, 0);
+        QCOMPARE(f->host.waits.size(), 0);
     }
 
     void unshowableFilesGiveTheBrokenPicturePage_data()
@@ -360,6 +364,12 @@ private Q_SLOTS:
         startWizard(folder.path(), true);
         QVERIFY(browser()->Busy());
         QCOMPARE(f->host.MillisecondsElapsed(), FrmWizard::BannerWaitMilliseconds);
+        // Each wait is bounded by the time left to the deadline, no more.
+        QList<qint64> left;
+        for (qint64 ms = FrmWizard::BannerWaitMilliseconds; ms > 0; ms -= 10)
+            left.append(ms);
+        QCOMPARE(f->host.waits, left);
+        QCOMPARE(f->host.doEventsCalls, 0);
         QVERIFY(f->wizard->isVisible());
 
         // Let the reader go.

@@ -1,12 +1,15 @@
 #include "platform/desktophost.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <climits>
+#include <ctime>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -21,6 +24,13 @@ private:
     DesktopHost host;
 
     QString path(const char *name) const { return dir.filePath(QString::fromLatin1(name)); }
+
+    static qint64 threadCpuMilliseconds()
+    {
+        timespec ts{};
+        ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        return qint64(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -150,6 +160,58 @@ private Q_SLOTS:
         // Messages outside the hand-off still reach the handler.
         QTest::ignoreMessage(QtWarningMsg, "after the hand-off");
         qWarning("after the hand-off");
+    }
+
+    void waitSleepsUntilAnEventOrItsBound_data()
+    {
+        QTest::addColumn<int>("eventAfterMs"); // -1: none comes; 0: one is already pending
+        QTest::addColumn<int>("boundMs");
+        QTest::newRow("nothing comes") << -1 << 300;
+        QTest::newRow("a thread ends after 200 ms") << 200 << 5000;
+        QTest::newRow("an event is pending") << 0 << 5000;
+    }
+
+    // The banner's wait: its end comes as the reader thread's queued signal.
+    void waitSleepsUntilAnEventOrItsBound()
+    {
+        QFETCH(int, eventAfterMs);
+        QFETCH(int, boundMs);
+        bool arrived = false;
+        QObject receiver;
+        QThread *thread = nullptr;
+        if (eventAfterMs >= 0) {
+            thread = QThread::create([eventAfterMs] { QThread::msleep(eventAfterMs); });
+            connect(thread, &QThread::finished, &receiver, [&arrived] { arrived = true; });
+            thread->start();
+            if (eventAfterMs == 0)
+                QVERIFY(thread->wait(5000));
+        }
+
+        QElapsedTimer clock;
+        clock.start();
+        const qint64 cpuBefore = threadCpuMilliseconds();
+        int waits = 0;
+        for (qint64 left = boundMs; !arrived && left > 0; left = boundMs - clock.elapsed()) {
+            host.WaitForEvents(left);
+            ++waits;
+        }
+        const qint64 elapsed = clock.elapsed();
+        const qint64 cpu = threadCpuMilliseconds() - cpuBefore;
+        if (thread) {
+            QVERIFY(thread->wait(5000));
+            delete thread;
+        }
+
+        const QByteArray figures = QByteArray::number(elapsed) + " ms, " + QByteArray::number(cpu) +
+                                   " ms of CPU, " + QByteArray::number(waits) + " waits";
+        QVERIFY2(arrived == (eventAfterMs >= 0), figures);
+        if (eventAfterMs < 0)
+            QVERIFY2(elapsed >= boundMs - 1, figures);
+        else
+            QVERIFY2(elapsed >= eventAfterMs - 1 && elapsed < boundMs / 2, figures);
+        // Sleeping, not polling: a handful of wake-ups and next to no CPU.
+        QVERIFY2(waits <= 10, figures);
+        QVERIFY2(cpu <= 20 + elapsed / 10, figures);
     }
 
     void productNameAndFolder()

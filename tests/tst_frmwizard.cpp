@@ -85,6 +85,20 @@ private Q_SLOTS:
         QCOMPARE(hint() != QStringLiteral("marker"), runs);
     }
 
+    void autoSizingLabelsTakeTheSizeOfTheirTextOnOneLine()
+    {
+        // The size QLabel itself gives them, on every page.
+        int labels = 0;
+        for (const ControlDef &def : WizardDefinition::controls()) {
+            if (def.kind != ControlKind::Label || !def.autoSize)
+                continue;
+            const QLabel *label = f->control<QLabel>(qPrintable(def.name));
+            QCOMPARE(label->size(), label->sizeHint());
+            ++labels;
+        }
+        QVERIFY(labels >= 4);
+    }
+
     void clickingAnExplanationLabelLeavesItsCheckBox()
     {
         f->next();

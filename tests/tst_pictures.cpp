@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QList>
+#include <QLoggingCategory>
 #include <QPair>
 #include <QPixmap>
 #include <QResource>
@@ -112,6 +113,9 @@ class TestPictures : public QObject
 private Q_SLOTS:
     // First, while nothing in this process has decoded a picture yet.
     void firstPageNeedsNoDecoder();
+    // Then, while only the program's own code has read pictures.
+    void picturesLoadOnlyTheirOwnDecoders();
+    void programIconNeedsNoIconEngine();
     void decodedCopy_data();
     void decodedCopy();
     void picture_data();
@@ -133,6 +137,49 @@ void TestPictures::firstPageNeedsNoDecoder()
     for (const Picture picture : FirstPagePictures)
         QVERIFY(!Pictures::load(picture, 1.0).isNull());
     QCOMPARE(loadedImagePlugins(), QStringList());
+}
+
+void TestPictures::picturesLoadOnlyTheirOwnDecoders()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("reads the process's memory map");
+#endif
+    // Every picture at both sizes, as the later pages and the message box
+    // read them, and the cursor: GIF and icon files need their plugins, the
+    // BMP files Qt's built-in reader, and nothing else may be loaded.
+    for (int picture = int(Picture::WindowBackground); picture <= int(Picture::OkHover); ++picture) {
+        for (const qreal ratio : {1.0, 2.0})
+            QVERIFY(!Pictures::load(Picture(picture), ratio).isNull());
+    }
+    QVERIFY(!Pictures::handCursor().pixmap().isNull());
+    QStringList plugins = loadedImagePlugins();
+    plugins.sort();
+    QCOMPARE(plugins, (QStringList{QStringLiteral("libqgif.so"), QStringLiteral("libqico.so")}));
+}
+
+void TestPictures::programIconNeedsNoIconEngine()
+{
+    // An icon made from a file name looks through the icon engine plugins,
+    // which the loader reports under this category.
+    static QStringList scans;
+    scans.clear();
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.core.plugin.factoryloader.debug=true"));
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) {
+            if (text.contains(QLatin1String("iconengines")))
+                scans.append(text);
+        });
+    const QIcon icon = Pictures::programIcon();
+    qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules(QString());
+    QCOMPARE(scans, QStringList());
+
+    // The same pictures as an icon read from the file: of each size the one
+    // of more colours.
+    const QIcon fromFile(QStringLiteral(":/assets/vantorel.ico"));
+    QCOMPARE(icon.availableSizes(), fromFile.availableSizes());
+    for (const QSize size : fromFile.availableSizes())
+        QCOMPARE(icon.pixmap(size).toImage(), fromFile.pixmap(size).toImage());
 }
 
 void TestPictures::decodedCopy_data()

@@ -7,6 +7,7 @@
 #include "controls/classicinput.h"
 #include "controls/datetimepicker.h"
 #include "controls/dropdownliststyle.h"
+#include "controls/labelsize.h"
 #include "controls/picturebox.h"
 #include "controls/placement.h"
 #include "controls/shapecontrol.h"
@@ -290,7 +291,7 @@ void FrmWizard::buildControls(const QString &panel)
         w->setObjectName(def.name);
         Twips::setGeometry(w, def.left, def.top, def.width, def.height);
         if (auto *label = qobject_cast<QLabel *>(w); label && def.autoSize) {
-            label->resize(label->sizeHint());
+            label->resize(LabelSize::oneLine(*label));
             Twips::takePixelWidth(label);
         } else if (label && def.kind == ControlKind::Label) {
             Placement::wrapWithinVisiblePart(*label);
@@ -526,9 +527,15 @@ void FrmWizard::ChooseBanner()
         WebBrowser1->Navigate(path);
         // A file that never finishes loading must not keep the window from
         // ever showing: after a few seconds it shows with what the view has.
+        // The view's first frame arrives as an event, so the wait sleeps
+        // between events instead of polling for them.
         const qint64 deadline = m_host.MillisecondsElapsed() + BannerWaitMilliseconds;
-        while (WebBrowser1->Busy() && m_host.MillisecondsElapsed() < deadline)
-            m_host.DoEvents();
+        while (WebBrowser1->Busy()) {
+            const qint64 left = deadline - m_host.MillisecondsElapsed();
+            if (left <= 0)
+                break;
+            m_host.WaitForEvents(left);
+        }
     } else {
         WebBrowser1->setVisible(false);
         Picture2->setVisible(true);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QSize>
+
+class QLabel;
+
+namespace LabelSize {
+
+// The size an auto-sizing label takes: its text on one line, as QLabel's
+// size hint gives it.  The hint also works out the label's minimum size and
+// so lays the text out three times; this lays it out once, as the hint's own
+// measure does.  Labels that are not plain text on one line get the hint.
+QSize oneLine(const QLabel &label);
+
+} // namespace LabelSize
