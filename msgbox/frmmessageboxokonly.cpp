@@ -3,6 +3,7 @@
 #include "controls/accessibletree.h"
 #include "controls/buttonface.h"
 #include "controls/classicinput.h"
+#include "controls/fixedpalette.h"
 #include "controls/pictures.h"
 #include "controls/textstyles.h"
 #include "controls/twips.h"
@@ -86,6 +87,7 @@ FrmMessageBoxOKOnly::FrmMessageBoxOKOnly(QWidget *parent)
 {
     TextStyles::installFontSubstitutes();
     setObjectName(QStringLiteral("FrmMessageBoxOKOnly"));
+    FixedPalette::apply(*this);
     setWindowTitle(QStringLiteral("Form1"));
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(Twips::toPixels(ClientWidth), Twips::toPixels(ClientHeight));

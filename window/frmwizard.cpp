@@ -7,6 +7,7 @@
 #include "controls/classicinput.h"
 #include "controls/datetimepicker.h"
 #include "controls/dropdownliststyle.h"
+#include "controls/fixedpalette.h"
 #include "controls/picturebox.h"
 #include "controls/placement.h"
 #include "controls/shapecontrol.h"
@@ -254,6 +255,9 @@ void FrmWizard::buildControls(const QString &panel)
         return;
     m_builtPanels.insert(panel);
     TextStyles::installFontSubstitutes();
+    // Before the first control copies its palette from the window.
+    if (panel.isEmpty())
+        FixedPalette::apply(*this);
 
     // The window's own controls, the strip's and the empty panels come first;
     // each panel's controls when that panel is.
