@@ -14,6 +14,7 @@
 #include "controls/textstyles.h"
 #include "controls/twips.h"
 #include "platform/host.h"
+#include "popupkeyguard.h"
 #include "wizard/steptable.h"
 #include "wizarddefinition.h"
 
@@ -222,6 +223,7 @@ FrmWizard::FrmWizard(Host &host, SettingsStore &store, const RegionalFormats &fo
                  Twips::toPixels(WizardDefinition::ClientHeight));
     setMouseTracking(true);
     AccessibleTree::readInVisualOrder(this, QAccessible::Window);
+    new PopupKeyGuard(*this);
 }
 
 FrmWizard::~FrmWizard() = default;
