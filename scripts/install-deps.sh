@@ -31,6 +31,9 @@ if [ "$mode" = test ]; then
     # The screen-reader walk: a session bus, the AT-SPI registry and a
     # real AT-SPI client for Debian's python3.
     packages+=(dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0)
+    # The Wayland end-to-end test: weston in a window on Xvfb, Qt's Wayland
+    # platform, and screenshots to find the windows on.
+    packages+=(weston qt6-wayland imagemagick)
 fi
 
 missing=()
