@@ -54,8 +54,9 @@ void MessageBoxOKOnly::ShowModal()
     // Opened from a window in keyboard use, the box shows its focus on OK
     // at once.
     const bool keyboardInUse = ClassicInput::focusCuesShown(QApplication::activeWindow());
-    // A compositor keeps the box above the wizard, and places it over it,
-    // only as the wizard's own dialog; it ignores the centring.
+    // A compositor keeps the box above the wizard, and places it as a dialog
+    // of the wizard, only when it is the wizard's transient child; it
+    // ignores the centring.
     if (WindowSystem::placesWindowsItself()) {
         if (QWidget *owner = TransientOwner::find(box))
             TransientOwner::attach(box, *owner);
