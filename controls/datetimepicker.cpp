@@ -1,6 +1,7 @@
 #include "datetimepicker.h"
 
 #include "pickeraccessible.h"
+#include "fixedpalette.h"
 #include "pickerfield.h"
 #include "textstyles.h"
 
@@ -106,7 +107,7 @@ void DateTimePicker::showChecked(bool checked)
     if (m_drop)
         m_drop->setEnabled(checked);
     QPalette palette = m_field->palette();
-    const QPalette defaults = QPalette();
+    const QPalette defaults = FixedPalette::palette();
     palette.setColor(QPalette::Text, checked ? defaults.color(QPalette::Text)
                                              : defaults.color(QPalette::Disabled, QPalette::Text));
     m_field->setPalette(palette);
@@ -124,6 +125,7 @@ void DateTimePicker::dropDownCalendar()
     calendar->setDateRange(PickerField::Earliest.date, PickerField::Latest.date);
     calendar->setSelectedDate(m_field->value().date);
     calendar->setGridVisible(true);
+    FixedPalette::apply(*calendar);
     // A click on a day, or Enter on the day chosen with the arrow keys, picks it.
     const auto pick = [this, calendar](const QDate &date) {
         m_field->setValue(PickerValue{date, m_field->value().time});

@@ -3,10 +3,13 @@
 #include "controls/accessibletree.h"
 #include "controls/buttonface.h"
 #include "controls/classicinput.h"
+#include "controls/fixedpalette.h"
 #include "controls/pictures.h"
 #include "controls/textstyles.h"
 #include "controls/twips.h"
+#include "controls/windowsystem.h"
 #include "devicemask.h"
+#include "systemmove.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -86,10 +89,16 @@ FrmMessageBoxOKOnly::FrmMessageBoxOKOnly(QWidget *parent)
 {
     TextStyles::installFontSubstitutes();
     setObjectName(QStringLiteral("FrmMessageBoxOKOnly"));
+    FixedPalette::apply(*this);
     setWindowTitle(QStringLiteral("Form1"));
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(Twips::toPixels(ClientWidth), Twips::toPixels(ClientHeight));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // A compositor takes the window's shape for its input only and would show
+    // the background picture's white corners: there the corners are left
+    // transparent instead.
+    if (WindowSystem::placesWindowsItself())
+        setAttribute(Qt::WA_TranslucentBackground);
     setMouseTracking(true);
     m_background = Pictures::load(Picture::MessageBoxBackground, devicePixelRatioF());
 
@@ -262,6 +271,8 @@ void FrmMessageBoxOKOnly::Unload()
 void FrmMessageBoxOKOnly::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    if (testAttribute(Qt::WA_TranslucentBackground))
+        painter.setClipRegion(mask());
     painter.fillRect(rect(), QColor(BackColour));
     painter.drawPixmap(0, 0, m_background);
 }
@@ -327,8 +338,13 @@ bool FrmMessageBoxOKOnly::eventFilter(QObject *watched, QEvent *event)
 
     const qint16 button = ClassicInput::buttons(mouse->button());
     if (type == QEvent::MouseButtonPress) {
-        if (control == ImgFormMove)
+        if (control == ImgFormMove) {
             ImgFormMove_MouseDown(button, shift, X, Y);
+            // Where only the window system can move the box, it drags it
+            // and sees the release: this drag ends here.
+            if (SystemMove::begin(*this, *mouse))
+                ImgFormMove_MouseUp(button, shift, X, Y);
+        }
         m_clicks.feed(watched, mouse);
         return false;
     }

@@ -1,9 +1,11 @@
 #include "messageboxokonly.h"
 
 #include "frmmessageboxokonly.h"
+#include "transientowner.h"
 
 #include "controls/classicinput.h"
 #include "controls/placement.h"
+#include "controls/windowsystem.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -52,6 +54,13 @@ void MessageBoxOKOnly::ShowModal()
     // Opened from a window in keyboard use, the box shows its focus on OK
     // at once.
     const bool keyboardInUse = ClassicInput::focusCuesShown(QApplication::activeWindow());
+    // A compositor keeps the box above the wizard, and places it as a dialog
+    // of the wizard, only when it is the wizard's transient child; it
+    // ignores the centring.
+    if (WindowSystem::placesWindowsItself()) {
+        if (QWidget *owner = TransientOwner::find(box))
+            TransientOwner::attach(box, *owner);
+    }
     Placement::centreOnScreen(box);
     box.show();
     if (keyboardInUse)

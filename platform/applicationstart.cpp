@@ -60,6 +60,19 @@ void holdWhileStarting(QtMsgType type, const QMessageLogContext &context, const 
 }
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+// On a Wayland session that also offers X11 (XWayland), Qt would choose
+// Wayland.  There the compositor alone places windows: the wizard could not
+// start centred, nor put its message box over itself.  On X11 both windows
+// are placed as designed, and the box's shape is exact.  Wayland stays the
+// fall-back, and a platform that the user names is taken as named.
+bool preferX11()
+{
+    const bool wayland =
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland";
+    return wayland && !qEnvironmentVariableIsEmpty("DISPLAY") &&
+           qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
 bool displayNamed()
 {
     // Without a platform chosen, or with one of the two that need a display
@@ -80,7 +93,18 @@ std::unique_ptr<QApplication> ApplicationStart::create(int &argc, char **argv)
         noDisplay();
 #endif
     previousHandler = qInstallMessageHandler(holdWhileStarting);
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    // Only for the choice: the main program, started later, gets the
+    // environment as it was.
+    const bool x11First = preferX11();
+    if (x11First)
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
     auto app = std::make_unique<QApplication>(argc, argv);
+    if (x11First)
+        qunsetenv("QT_QPA_PLATFORM");
+#else
+    auto app = std::make_unique<QApplication>(argc, argv);
+#endif
     qInstallMessageHandler(previousHandler);
     for (const HeldMessage &message : std::as_const(heldMessages)) {
         QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());

@@ -40,6 +40,9 @@ if [ "$mode" = test ]; then
     # What Debian's screen reader speaks: Orca, and speech-dispatcher with
     # its espeak-ng module, which plays to ALSA's null device.
     packages+=(orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins procps)
+    # The Wayland end-to-end test: weston in a window on Xvfb, Qt's Wayland
+    # platform, and screenshots to find the windows on.
+    packages+=(weston qt6-wayland imagemagick)
 fi
 
 missing=()

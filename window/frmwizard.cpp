@@ -8,12 +8,14 @@
 #include "controls/datetimepicker.h"
 #include "controls/dropdownliststyle.h"
 #include "controls/labelsize.h"
+#include "controls/fixedpalette.h"
 #include "controls/picturebox.h"
 #include "controls/placement.h"
 #include "controls/shapecontrol.h"
 #include "controls/textstyles.h"
 #include "controls/twips.h"
 #include "platform/host.h"
+#include "popupkeyguard.h"
 #include "wizard/steptable.h"
 #include "wizarddefinition.h"
 
@@ -241,6 +243,7 @@ FrmWizard::FrmWizard(Host &host, SettingsStore &store, const RegionalFormats &fo
                  Twips::toPixels(WizardDefinition::ClientHeight));
     setMouseTracking(true);
     AccessibleTree::readInVisualOrder(this, QAccessible::Window);
+    new PopupKeyGuard(*this);
 }
 
 FrmWizard::~FrmWizard() = default;
@@ -274,6 +277,9 @@ void FrmWizard::buildControls(const QString &panel)
         return;
     m_builtPanels.insert(panel);
     TextStyles::installFontSubstitutes();
+    // Before the first control copies its palette from the window.
+    if (panel.isEmpty())
+        FixedPalette::apply(*this);
 
     // The window's own controls, the strip's and the empty panels come first;
     // each panel's controls when that panel is.

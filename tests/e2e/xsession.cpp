@@ -26,7 +26,9 @@ void stop(QProcess *process)
 
 } // namespace
 
-XSession::XSession() = default;
+XSession::XSession(bool windowManager)
+    : m_withWindowManager(windowManager)
+{}
 
 XSession::~XSession()
 {
@@ -71,6 +73,8 @@ bool XSession::start()
         QThread::msleep(20);
     }
 
+    if (!m_withWindowManager)
+        return true;
     m_windowManager = std::make_unique<QProcess>();
     m_windowManager->setProcessEnvironment(displayEnvironment(m_display));
     m_windowManager->setStandardOutputFile(QProcess::nullDevice());

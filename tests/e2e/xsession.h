@@ -14,7 +14,9 @@
 class XSession
 {
 public:
-    XSession();
+    // Without a window manager, the display is left to a client that manages
+    // its own windows, such as a Wayland compositor drawn into it.
+    explicit XSession(bool windowManager = true);
     ~XSession();
     XSession(const XSession &) = delete;
     XSession &operator=(const XSession &) = delete;
@@ -41,6 +43,7 @@ private:
     // True when the program ran on this display and exited with status 0.
     bool answers(const QString &program, const QStringList &arguments) const;
 
+    const bool m_withWindowManager;
     QString m_display;
     std::unique_ptr<QProcess> m_server;
     std::unique_ptr<QProcess> m_windowManager;

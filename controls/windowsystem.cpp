@@ -1,0 +1,8 @@
+#include "windowsystem.h"
+
+#include <QGuiApplication>
+
+bool WindowSystem::placesWindowsItself()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
