@@ -39,7 +39,8 @@ QString shortForm(const QString &path)
     const DWORD size = GetShortPathNameW(wide, nullptr, 0);
     if (size == 0)
         return {};
-    QString out(qsizetype(size), QChar());
+    QString out;
+    out.resize(qsizetype(size));
     const DWORD written = GetShortPathNameW(wide, reinterpret_cast<LPWSTR>(out.data()), size);
     if (written == 0 || written >= size)
         return {};
