@@ -22,7 +22,9 @@ static void initResources()
 {
     static const bool done = [] {
         Q_INIT_RESOURCE(assets);
+#ifdef VANTOREL_DECODED_PICTURES
         Q_INIT_RESOURCE(decoded);
+#endif
         return true;
     }();
     Q_UNUSED(done)

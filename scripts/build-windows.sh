@@ -129,10 +129,12 @@ fi
 [ $qt_only -eq 1 ] && exit 0
 
 # --- The program and its tests -------------------------------------------------
+# Built for size, as Qt is: the wizard's own work is a few milliseconds of
+# start-up, and the file is what every user downloads.
 # Qt's own toolchain file loads the MinGW one and finds the host's tools.  The
 # tests run under Wine through ctest (scripts/test-windows.sh).
 build=${VANTOREL_WIN_BUILD:-build/windows}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTOREL_WARNINGS_AS_ERRORS=ON \
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DVANTOREL_WARNINGS_AS_ERRORS=ON \
     -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DCMAKE_CROSSCOMPILING_EMULATOR=wine >/dev/null
 cmake --build "$build" --parallel "$jobs"

@@ -207,6 +207,11 @@ void TestPictures::decodedCopy()
             QFAIL(qPrintable(QStringLiteral("row %1 differs").arg(y)));
     }
 
+#ifdef Q_OS_WIN
+    // The Windows executable carries no decoded copies: the file itself is
+    // decoded, and the pixels above are all there is to compare.
+    return;
+#endif
     // Shown straight from the embedded bytes, not from a copy of them.
     const QString base = QFileInfo(Pictures::resourcePath(picture)).completeBaseName();
     const QResource decoded(QStringLiteral(":/assets/decoded/%1.raw").arg(base));
