@@ -1,12 +1,15 @@
 #include "controls/placement.h"
+#include "controls/twips.h"
 #include "msgbox/messageboxokonly.h"
 #include "platform/applicationstart.h"
 #include "platform/desktophost.h"
 #include "platform/desktopsingleinstance.h"
 #include "platform/qsettingsstore.h"
 #include "platform/regionalformats.h"
+#include "platform/screenscale.h"
 #include "version.h"
 #include "window/frmwizard.h"
+#include "window/wizarddefinition.h"
 
 #include <QApplication>
 
@@ -22,6 +25,11 @@ int main(int argc, char *argv[])
     DesktopSingleInstance instance(QStringLiteral("Vantorel Wizard"));
     if (!instance.Claim())
         return 0;
+
+    // The window is drawn at the desktop's scale, or at the largest below it
+    // at which it is seen whole; that is settled before it is first shown.
+    ScreenScale::fitEveryScreen(QSize(Twips::toPixels(WizardDefinition::ClientWidth),
+                                      Twips::toPixels(WizardDefinition::ClientHeight)));
 
     DesktopHost host;
     QSettingsStore store;
