@@ -186,8 +186,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QSize>("screen");
         QTest::addColumn<qreal>("desktop");
-        for (const QSize screen :
-             {QSize(800, 600), QSize(1024, 600), QSize(1366, 768), QSize(1280, 1024), QSize(2560, 1600)}) {
+        // The last two: smaller than the window at any scale, and large enough at all.
+        for (const QSize screen : {QSize(800, 600), QSize(1024, 600), QSize(1366, 768), QSize(1280, 1024),
+                                   QSize(800, 480), QSize(2560, 1600)}) {
             for (const qreal desktop : {1.0, 1.25, 1.5, 1.75, 2.0}) {
                 QTest::addRow("%dx%d at %g", screen.width(), screen.height(), desktop) << screen << desktop;
             }
