@@ -26,15 +26,26 @@ bool roundsFactors()
            policy != Qt::HighDpiScaleFactorRoundingPolicy::Unset;
 }
 
-void fitScreen(QScreen &screen, QSize design, bool refresh)
+// The desktop's scale of a screen.  Where Qt has rounded it, the scale
+// before rounding: that of the screen's dots per inch.
+qreal desktopScale(const QScreen &screen, bool rounded)
+{
+    const QPlatformScreen *platform = screen.handle();
+    if (!rounded || !platform || qEnvironmentVariable("QT_ENABLE_HIGHDPI_SCALING") == QLatin1String("0"))
+        return screen.devicePixelRatio();
+    return globalFactor() * platform->devicePixelRatio() * platform->logicalDpi().first /
+           platform->logicalBaseDpi().first;
+}
+
+void fitScreen(QScreen &screen, QSize design, bool rounded)
 {
     const QPlatformScreen *platform = screen.handle();
     if (!platform)
         return;
-    const qreal desktop = ScreenScale::desktopScale(screen);
+    const qreal desktop = desktopScale(screen, rounded);
     const QSize available = platform->availableGeometry().size() * platform->devicePixelRatio();
     const qreal chosen = ScreenScale::largestFitting(design, desktop, available);
-    if (refresh || !qFuzzyCompare(chosen, desktop))
+    if (rounded || !qFuzzyCompare(chosen, desktop))
         ScreenScale::setScale(screen, chosen);
 }
 
@@ -57,13 +68,6 @@ qreal ScreenScale::largestFitting(QSize design, qreal desktop, QSize available)
             return scale;
     }
     return 1.0;
-}
-
-qreal ScreenScale::desktopScale(const QScreen &screen)
-{
-    // Scale factors are worked out as they are asked for, under the rounding
-    // policy of the moment; fitEveryScreen() has set it to none.
-    return screen.devicePixelRatio();
 }
 
 void ScreenScale::fitEveryScreen(QSize design)

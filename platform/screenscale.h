@@ -29,10 +29,6 @@ public:
     // never below 1 (or the desktop's, where that is smaller).
     static qreal largestFitting(QSize design, qreal desktop, QSize available);
 
-    // The desktop's scale of a screen, whatever rounding of scale factors
-    // the environment asks for: the wizard is laid out for exact scales.
-    static qreal desktopScale(const QScreen &screen);
-
     // Chooses the scale of every screen for a window of `design` pixels,
     // and of every screen added later.  Call it before any window exists.
     static void fitEveryScreen(QSize design);
