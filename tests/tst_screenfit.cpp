@@ -31,15 +31,17 @@ namespace {
 const QSize Design(Twips::toPixels(WizardDefinition::ClientWidth),
                    Twips::toPixels(WizardDefinition::ClientHeight));
 
-// Gives the offscreen platform's one screen a size in device pixels.
-void setScreenSize(QSize size)
+// Gives the offscreen platform's one screen a size in device pixels and the
+// dots per inch that the desktop asks for.
+void setScreen(QSize size, int dotsPerInch = 96)
 {
     QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
     using SetConfiguration = void (*)(const QJsonObject &, QPlatformNativeInterface *);
     const auto set = reinterpret_cast<SetConfiguration>(
         reinterpret_cast<void *>(native->nativeResourceForIntegration("setConfiguration")));
     QVERIFY(set);
-    const QJsonObject screen{{"name", ""}, {"width", size.width()}, {"height", size.height()}};
+    const QJsonObject screen{
+        {"name", ""}, {"width", size.width()}, {"height", size.height()}, {"logicalDpi", dotsPerInch}};
     set(QJsonObject{{"screens", QJsonArray{screen}}}, native);
     QWindowSystemInterface::flushWindowSystemEvents();
 }
@@ -199,7 +201,7 @@ private Q_SLOTS:
     {
         QFETCH(QSize, screen);
         QFETCH(qreal, desktop);
-        setScreenSize(screen);
+        setScreen(screen);
         QScreen *primary = QGuiApplication::primaryScreen();
         ScreenScale::setScale(*primary, desktop);
         ScreenScale::fitEveryScreen(Design);
@@ -294,6 +296,22 @@ private Q_SLOTS:
         date->calendar()->close();
         QTRY_VERIFY(!date->calendar());
         f.wizard->hide();
+    }
+
+    // Where Qt is asked to round scale factors (Round makes 1.5 of 144 dots
+    // per inch into 2), the wizard is drawn at the exact scale, and the
+    // screen's dots per inch, by which the styles size their check boxes
+    // and fonts given in points, stay those of scale 1, as by default.
+    void roundingPolicySetAside()
+    {
+        setScreen(QSize(2560, 1600), 144);
+        QScreen *primary = QGuiApplication::primaryScreen();
+        primary->setProperty("_q_scaleFactor", QVariant()); // the desktop's own scale again
+        QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+        QCOMPARE(primary->devicePixelRatio(), 2.0);
+        ScreenScale::fitEveryScreen(Design);
+        QCOMPARE(primary->devicePixelRatio(), 1.5);
+        QCOMPARE(primary->logicalDotsPerInch(), 96.0);
     }
 };
 
