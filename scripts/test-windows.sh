@@ -144,12 +144,17 @@ cp "$build/tests/Vantorel.exe" "$folder_unix/"
 (cd "$tmp" && exec wine "$folder_win\\VantorelWizard.exe" >"$tmp/wizard.log" 2>&1) &
 wizard_pid=$!
 
-window=
-for _ in $(seq 300); do
-    window=$(xdotool search --onlyvisible --name '^Vantorel Wizard$' 2>/dev/null | head -n1 || true)
-    [ -n "$window" ] && break
-    sleep 0.1
-done
+# The wizard's window, once it shows (at most 30 s); empty if it never does.
+wizard_window() {
+    local found=
+    for _ in $(seq 300); do
+        found=$(xdotool search --onlyvisible --name '^Vantorel Wizard$' 2>/dev/null | head -n1 || true)
+        [ -n "$found" ] && break
+        sleep 0.1
+    done
+    echo "$found"
+}
+window=$(wizard_window)
 if [ -z "$window" ]; then
     fail "no window titled 'Vantorel Wizard'"
     sed 's/^/  wizard: /' "$tmp/wizard.log" >&2 || true
@@ -262,12 +267,8 @@ scaled_walk() {
     wm_pid=$!
     sleep 1
     (cd "$tmp" && exec wine "$folder_win\\VantorelWizard.exe" >"$tmp/wizard-$dpi.log" 2>&1) &
-    local pid=$! window=
-    for _ in $(seq 300); do
-        window=$(xdotool search --onlyvisible --name '^Vantorel Wizard$' 2>/dev/null | head -n1 || true)
-        [ -n "$window" ] && break
-        sleep 0.1
-    done
+    local pid=$! window
+    window=$(wizard_window)
     if [ -z "$window" ]; then
         fail "LogPixels $dpi: no window"
         kill "$pid" 2>/dev/null || true
