@@ -31,19 +31,24 @@ namespace {
 const QSize Design(Twips::toPixels(WizardDefinition::ClientWidth),
                    Twips::toPixels(WizardDefinition::ClientHeight));
 
-// Gives the offscreen platform's one screen a size in device pixels and the
-// dots per inch that the desktop asks for.
-void setScreen(QSize size, int dotsPerInch = 96)
+// Gives the offscreen platform these screens, each from its name ("" for
+// the first), its place and size in device pixels and the dots per inch
+// that the desktop asks for.
+void setScreens(const QJsonArray &screens)
 {
     QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
     using SetConfiguration = void (*)(const QJsonObject &, QPlatformNativeInterface *);
-    const auto set = reinterpret_cast<SetConfiguration>(
-        reinterpret_cast<void *>(native->nativeResourceForIntegration("setConfiguration")));
+    const auto set =
+        reinterpret_cast<SetConfiguration>(native->nativeResourceForIntegration("setConfiguration"));
     QVERIFY(set);
-    const QJsonObject screen{
-        {"name", ""}, {"width", size.width()}, {"height", size.height()}, {"logicalDpi", dotsPerInch}};
-    set(QJsonObject{{"screens", QJsonArray{screen}}}, native);
+    set(QJsonObject{{"screens", screens}}, native);
     QWindowSystemInterface::flushWindowSystemEvents();
+}
+
+void setScreen(QSize size, int dotsPerInch = 96)
+{
+    setScreens({QJsonObject{
+        {"name", ""}, {"width", size.width()}, {"height", size.height()}, {"logicalDpi", dotsPerInch}}});
 }
 
 bool near(QRgb pixel, QColor colour, int tolerance = 60)
@@ -296,6 +301,32 @@ private Q_SLOTS:
         date->calendar()->close();
         QTRY_VERIFY(!date->calendar());
         f.wizard->hide();
+    }
+
+    // A screen plugged in later gets the largest scale that fits it, and
+    // the window moved there is drawn at that scale.
+    void windowMovedToAnotherScreen()
+    {
+        setScreen(QSize(1920, 1200));
+        QScreen *first = QGuiApplication::primaryScreen();
+        ScreenScale::setScale(*first, 1.0);
+        ScreenScale::fitEveryScreen(Design);
+        setScreens(
+            {QJsonObject{{"name", ""}, {"width", 1920}, {"height", 1200}},
+             QJsonObject{
+                 {"name", "laptop"}, {"x", 1920}, {"width", 1280}, {"height", 1024}, {"logicalDpi", 192}}});
+        QCOMPARE(QGuiApplication::screens().size(), 2);
+        QScreen *laptop = QGuiApplication::screens().at(1);
+        QCOMPARE(laptop->devicePixelRatio(), 1.75);
+
+        WizardFixture f;
+        QVERIFY(f.start());
+        QCOMPARE(f.wizard->devicePixelRatio(), 1.0);
+        f.wizard->move(laptop->availableGeometry().topLeft() + QPoint(10, 10));
+        QTRY_COMPARE(f.wizard->screen(), laptop);
+        QTRY_COMPARE(f.wizard->devicePixelRatio(), 1.75);
+        f.wizard->hide();
+        setScreen(QSize(1920, 1200));
     }
 
     // Where Qt is asked to round scale factors (Round makes 1.5 of 144 dots
