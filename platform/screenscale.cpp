@@ -44,20 +44,23 @@ void fitScreen(QScreen &screen, QSize design, bool rounded)
         return;
     const qreal desktop = desktopScale(screen, rounded);
     const QSize available = platform->availableGeometry().size() * platform->devicePixelRatio();
-    const qreal chosen = ScreenScale::largestFitting(design, desktop, available);
+    QMargins frame = ScreenScale::FrameAllowance;
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        frame.setTop(frame.top() + ScreenScale::PanelAllowance);
+    const qreal chosen = ScreenScale::largestFitting(design, desktop, available, frame);
     if (rounded || !qFuzzyCompare(chosen, desktop))
         ScreenScale::setScale(screen, chosen);
 }
 
 } // namespace
 
-qreal ScreenScale::largestFitting(QSize design, qreal desktop, QSize available)
+qreal ScreenScale::largestFitting(QSize design, qreal desktop, QSize available, QMargins frame)
 {
     const auto fits = [&](qreal scale) {
-        const qreal width = std::ceil(design.width() * scale) +
-                            std::ceil((FrameAllowance.left() + FrameAllowance.right()) * desktop);
-        const qreal height = std::ceil(design.height() * scale) +
-                             std::ceil((FrameAllowance.top() + FrameAllowance.bottom()) * desktop);
+        const qreal width =
+            std::ceil(design.width() * scale) + std::ceil((frame.left() + frame.right()) * desktop);
+        const qreal height =
+            std::ceil(design.height() * scale) + std::ceil((frame.top() + frame.bottom()) * desktop);
         return width <= available.width() && height <= available.height();
     };
     if (desktop <= 1.0 || fits(desktop))

@@ -22,12 +22,17 @@ public:
     // pixels at scale 1: more than the usual title bar and borders, since the
     // real frame is known only once the window is shown.
     static constexpr QMargins FrameAllowance{8, 32, 8, 8};
+    // Wayland tells no program where the desktop's panels are, so its screens'
+    // available area is the whole screen: room is left for a panel at the top.
+    static constexpr int PanelAllowance = 32;
 
     // The largest scale, no greater than the desktop's, at which a window of
-    // `design` pixels (at scale 1) with its frame fits `available` device
-    // pixels: the desktop's own where it fits, else a multiple of Step, and
-    // never below 1 (or the desktop's, where that is smaller).
-    static qreal largestFitting(QSize design, qreal desktop, QSize available);
+    // `design` pixels (at scale 1) with `frame` round it (pixels at scale 1,
+    // scaled by the desktop's scale) fits `available` device pixels: the
+    // desktop's own where it fits, else a multiple of Step, and never below 1
+    // (or the desktop's, where that is smaller).
+    static qreal largestFitting(QSize design, qreal desktop, QSize available,
+                                QMargins frame = FrameAllowance);
 
     // Chooses the scale of every screen for a window of `design` pixels,
     // and of every screen added later.  Call it before any window exists.

@@ -142,6 +142,17 @@ private Q_SLOTS:
         QCOMPARE(ScreenScale::largestFitting(Design, desktop, screen), expected);
     }
 
+    // Where the available area is the whole screen (Wayland), room is left
+    // for a panel above the window's frame.
+    void roomForAPanelWhereNoneIsKnown()
+    {
+        QMargins withPanel = ScreenScale::FrameAllowance;
+        withPanel.setTop(withPanel.top() + ScreenScale::PanelAllowance);
+        QCOMPARE(ScreenScale::largestFitting(Design, 2.0, QSize(1920, 1200)), 2.0);
+        QCOMPARE(ScreenScale::largestFitting(Design, 2.0, QSize(1920, 1200), withPanel), 1.75);
+        QCOMPARE(ScreenScale::largestFitting(Design, 2.0, QSize(1366, 768), withPanel), 1.0);
+    }
+
     void keepInside_data()
     {
         QTest::addColumn<QRect>("wanted");
