@@ -148,8 +148,8 @@ private Q_SLOTS:
     {
         QMargins withPanel = ScreenScale::FrameAllowance;
         withPanel.setTop(withPanel.top() + ScreenScale::PanelAllowance);
-        QCOMPARE(ScreenScale::largestFitting(Design, 2.0, QSize(1920, 1200)), 2.0);
-        QCOMPARE(ScreenScale::largestFitting(Design, 2.0, QSize(1920, 1200), withPanel), 1.75);
+        QCOMPARE(ScreenScale::largestFitting(Design, 2.5, QSize(2560, 1440)), 2.5);
+        QCOMPARE(ScreenScale::largestFitting(Design, 2.5, QSize(2560, 1440), withPanel), 2.25);
         QCOMPARE(ScreenScale::largestFitting(Design, 2.0, QSize(1366, 768), withPanel), 1.0);
     }
 
