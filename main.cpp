@@ -1,4 +1,5 @@
 #include "controls/placement.h"
+#include "controls/twips.h"
 #include "msgbox/messageboxokonly.h"
 #include "platform/applicationstart.h"
 #include "platform/desktophost.h"
@@ -9,8 +10,10 @@
 #include "platform/inifilestore.h"
 #endif
 #include "platform/regionalformats.h"
+#include "platform/screenscale.h"
 #include "version.h"
 #include "window/frmwizard.h"
+#include "window/wizarddefinition.h"
 
 #include <QApplication>
 #include <QProcessEnvironment>
@@ -31,6 +34,11 @@ int main(int argc, char *argv[])
                                          QProcessEnvironment::systemEnvironment()));
     if (!instance.Claim())
         return 0;
+
+    // The window is drawn at the desktop's scale, or at the largest below it
+    // at which it is seen whole; that is settled before it is first shown.
+    ScreenScale::fitEveryScreen(QSize(Twips::toPixels(WizardDefinition::ClientWidth),
+                                      Twips::toPixels(WizardDefinition::ClientHeight)));
 
     DesktopHost host;
 #ifdef Q_OS_WIN

@@ -3,6 +3,7 @@
 #include "pickeraccessible.h"
 #include "fixedpalette.h"
 #include "pickerfield.h"
+#include "screenarea.h"
 #include "textstyles.h"
 
 #include <QCalendarWidget>
@@ -10,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QToolButton>
@@ -134,7 +136,9 @@ void DateTimePicker::dropDownCalendar()
     connect(calendar, &QCalendarWidget::clicked, this, pick);
     connect(calendar, &QCalendarWidget::activated, this, pick);
     calendar->adjustSize();
-    calendar->move(mapToGlobal(QPoint(0, height())));
+    // Below the field, or above it near the screen's bottom: never cut off.
+    const QRect field(mapToGlobal(QPoint(0, 0)), size());
+    calendar->move(ScreenArea::dropDown(field, calendar->size(), screen()->availableGeometry()));
     calendar->show();
     calendar->setFocus();
 }

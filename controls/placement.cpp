@@ -1,5 +1,7 @@
 #include "placement.h"
 
+#include "screenarea.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -49,8 +51,9 @@ void Placement::centreOnScreen(QWidget &window)
     if (!screen)
         return;
     QRect frame = window.frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window.move(frame.topLeft());
+    const QRect area = screen->availableGeometry();
+    frame.moveCenter(area.center());
+    window.move(ScreenArea::keepInside(frame, area));
     const bool framed = frame.size() != window.size();
     if (!framed && !(window.windowFlags() & Qt::FramelessWindowHint) &&
         !window.findChild<QObject *>(QLatin1String(CentringName), Qt::FindDirectChildrenOnly))

@@ -6,7 +6,8 @@ class QWidget;
 namespace Placement {
 
 // Centres a top-level window, frame included, on the available area of its
-// screen (the primary screen before it is shown).  A window that the window
+// screen (the primary screen before it is shown), within that area: a window
+// too large for it starts at its top.  A window that the window
 // manager has not framed yet is centred again once it has its frame.
 void centreOnScreen(QWidget &window);
 

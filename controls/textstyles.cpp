@@ -126,13 +126,16 @@ void TextStyles::setTextColour(QWidget *label, const QColor &colour)
 
 void TextStyles::centreCapitalsOnFace(QLabel &label, const QRect &face)
 {
-    // The pictures round the baseline to a whole device pixel below the
-    // middle of the capitals: (face height + capital height) / 2.
-    const qreal ratio = label.devicePixelRatioF();
-    const QFontMetricsF metrics(label.font());
-    const qreal capitals = std::round(-metrics.tightBoundingRect(QStringLiteral("H")).top() * ratio);
-    const qreal baseline = std::round((face.height() * ratio + capitals) / 2.0) / ratio;
+    // The pictures put their baseline a whole pixel below the middle of the
+    // capitals, (face height + capital height) / 2, at their own size and at
+    // twice it alike.  Their capitals, drawn in 11-pixel DejaVu Sans Bold,
+    // are 8 pixels tall.  That is not measured from the label's font: its
+    // drawn rows depend on the hinting, which is off wherever the screen is
+    // scaled, and on Windows the label's face is another.
+    constexpr qreal PictureCapitals = 8;
+    const qreal baseline = std::round((face.height() + PictureCapitals) / 2.0);
     const qreal wanted = face.top() - label.y() + baseline;
+    const QFontMetricsF metrics(label.font());
     QMargins margins = label.contentsMargins();
     margins.setTop(std::max(0, int(std::lround(wanted - metrics.ascent()))));
     label.setContentsMargins(margins);

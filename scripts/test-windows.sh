@@ -7,7 +7,10 @@
 #     a folder whose name lies outside the ANSI code page: what it writes to
 #     the registry, its title and icon, the start of the main program and its
 #     exit status.  A screenshot of the window is kept as
-#     <build>/wine-wizard.png.
+#     <build>/wine-wizard.png;
+#   - the same program at 150 % on 1366x768 and at 200 % on 1280x1024
+#     (LogPixels 144 and 192): shown whole, and Next works
+#     (<build>/wine-wizard-144.png and -192.png).
 # Environment: VANTOREL_WIN_BUILD the build folder (default build/windows)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -214,6 +217,16 @@ standin_runs() {
     tr -d '\r' <"$1/standin-runs.txt" 2>/dev/null || true
 }
 
+# The wizard's window, once it shows (at most 30 s); empty if it never does.
+wizard_window() {
+    local found=
+    for _ in $(seq 300); do
+        found=$(xdotool search --onlyvisible --name '^Vantorel Wizard$' 2>/dev/null | head -n1 || true)
+        [ -n "$found" ] && break
+        sleep 0.1
+    done
+    echo "$found"
+}
 if ! start_wizard "$folder_win"; then
     fail "no window titled 'Vantorel Wizard'"
     sed 's/^/  wizard: /' "$tmp/wizard.log" >&2 || true
@@ -314,6 +327,88 @@ else
     fail "long folder: no window titled 'Vantorel Wizard'"
     kill "$wizard_pid" 2>/dev/null || true
 fi
+
+echo "== The wizard on small screens at the desktop's scale"
+# Windows at 150 % on 1366x768 and at 200 % on 1280x1024 (LogPixels 144 and
+# 192): the window comes up whole at the largest scale that fits, its buttons
+# on the screen, and a click on Next changes the page (leaving the first
+# step's page writes its check boxes).
+kill "$wm_pid" 2>/dev/null || true
+kill "$xvfb_pid" 2>/dev/null || true
+wait "$wm_pid" "$xvfb_pid" 2>/dev/null || true
+wm_pid=
+xvfb_pid=
+scaled_walk() {
+    local dpi=$1 width=$2 height=$3 expected_width=$4
+    wineserver -k 2>/dev/null || true
+    wineserver -w 2>/dev/null || true
+    Xvfb "$display" -screen 0 "${width}x${height}x24" -noreset -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 50); do
+        xdpyinfo >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    wineserver -p </dev/null >/dev/null 2>&1
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+    wine reg delete "$key" /f >/dev/null 2>&1 || true
+    openbox >/dev/null 2>&1 &
+    wm_pid=$!
+    sleep 1
+    (cd "$tmp" && exec wine "$folder_win\\VantorelWizard.exe" >"$tmp/wizard-$dpi.log" 2>&1) &
+    local pid=$! window
+    window=$(wizard_window)
+    if [ -z "$window" ]; then
+        fail "LogPixels $dpi: no window"
+        kill "$pid" 2>/dev/null || true
+    else
+        sleep 1
+        local info x y w h
+        info=$(xwininfo -id "$window")
+        x=$(awk '/Absolute upper-left X/ { print $4 }' <<<"$info")
+        y=$(awk '/Absolute upper-left Y/ { print $4 }' <<<"$info")
+        w=$(awk '/Width:/ { print $2 }' <<<"$info")
+        h=$(awk '/Height:/ { print $2 }' <<<"$info")
+        import -window root "$build/wine-wizard-$dpi.png" 2>/dev/null || true
+        if [ "$w" = "$expected_width" ]; then
+            pass "LogPixels $dpi on ${width}x${height}: the window $w px wide"
+        else
+            fail "LogPixels $dpi on ${width}x${height}: the window is $w px wide, not $expected_width"
+        fi
+        # The buttons' row, 496 to 516 at scale 1, lies inside the screen.
+        if [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le "$width" ] && [ $((y + h)) -le "$height" ]; then
+            pass "LogPixels $dpi: the window and its buttons on the screen at $x,$y ${w}x${h}"
+        else
+            fail "LogPixels $dpi: the window at $x,$y ${w}x${h} leaves the ${width}x${height} screen"
+        fi
+        # Places at scale 1, scaled as the window is.
+        scaled() { echo "$((x + $1 * w / 644)) $((y + $2 * w / 644))"; }
+        scaled_click() {
+            xdotool mousemove $(scaled 300 505); sleep 0.2
+            xdotool mousemove $(scaled "$1" "$2"); sleep 0.2
+            xdotool click 1; sleep 0.4
+        }
+        scaled_click 567 506
+        scaled_click 567 506
+        if wine reg query "$key" /v chkIEFavSheild 2>/dev/null | grep -q REG_SZ; then
+            pass "LogPixels $dpi: Next changes the page"
+        else
+            fail "LogPixels $dpi: Next did not change the page"
+        fi
+        scaled_click 61 506
+        for _ in $(seq 150); do
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill "$pid" 2>/dev/null || true
+    fi
+    kill "$wm_pid" "$xvfb_pid" 2>/dev/null || true
+    wait "$wm_pid" "$xvfb_pid" 2>/dev/null || true
+    wm_pid=
+    xvfb_pid=
+}
+scaled_walk 144 1366 768 805
+scaled_walk 192 1280 1024 1127
+wine reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f >/dev/null 2>&1 || true
 
 # The closing line, in the form test runners close with.
 echo "windows: $passes passed, $failures failed"

@@ -4,6 +4,7 @@
 #include "bannerview.h"
 #include "controls/accessibletree.h"
 #include "controls/buttonface.h"
+#include "controls/checkboxstyle.h"
 #include "controls/classicinput.h"
 #include "controls/datetimepicker.h"
 #include "controls/dropdownliststyle.h"
@@ -133,6 +134,11 @@ QWidget *createControl(const ControlDef &def, QWidget *parent, qreal pixelRatio)
     }
     case ControlKind::CheckBox: {
         auto *box = new QCheckBox(parent);
+        // The box fills the control: some styles draw a larger one, which
+        // the control would cut.
+        auto *style = new CheckBoxStyle;
+        style->setParent(box);
+        box->setStyle(style);
         if (def.container == QLatin1String("PicSpySettings"))
             box->setCursor(Pictures::handCursor());
         return box;

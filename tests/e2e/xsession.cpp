@@ -36,7 +36,7 @@ XSession::~XSession()
     stop(m_server.get());
 }
 
-bool XSession::start()
+bool XSession::start(QSize size, int dotsPerInch)
 {
     for (int number = 70; number < 100 && !m_server; ++number) {
         if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)) ||
@@ -46,7 +46,8 @@ bool XSession::start()
         server->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         const QString display = QStringLiteral(":%1").arg(number);
         server->start(QStringLiteral("Xvfb"),
-                      {display, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1024x768x24"),
+                      {display, QStringLiteral("-screen"), QStringLiteral("0"),
+                       QStringLiteral("%1x%2x24").arg(size.width()).arg(size.height()),
                        QStringLiteral("-noreset"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         if (!server->waitForStarted(5000))
             return false;
@@ -72,6 +73,15 @@ bool XSession::start()
             return false;
         QThread::msleep(20);
     }
+
+    // The desktop's scale, as desktops set it: Qt reads Xft.dpi from the
+    // resources on the root window.
+    if (dotsPerInch != 96 &&
+        !answers(QStringLiteral("xprop"),
+                 {QStringLiteral("-root"), QStringLiteral("-f"), QStringLiteral("RESOURCE_MANAGER"),
+                  QStringLiteral("8s"), QStringLiteral("-set"), QStringLiteral("RESOURCE_MANAGER"),
+                  QStringLiteral("Xft.dpi:\t%1\n").arg(dotsPerInch)}))
+        return false;
 
     if (!m_withWindowManager)
         return true;
@@ -130,7 +140,7 @@ QString XSession::waitForWindow(const QString &title, int timeoutMs) const
     return found.section(QLatin1Char('\n'), 0, 0);
 }
 
-QPoint XSession::windowOrigin(const QString &window) const
+QHash<QString, QString> XSession::windowInfo(const QString &window) const
 {
     // xwininfo, not xdotool: under a reparenting window manager xdotool
     // counts the frame's offset twice.
@@ -138,16 +148,27 @@ QPoint XSession::windowOrigin(const QString &window) const
     process.setProcessEnvironment(displayEnvironment(m_display));
     process.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
     process.waitForFinished(5000);
-    QPoint origin;
+    QHash<QString, QString> fields;
     for (const QString &line :
          QString::fromLocal8Bit(process.readAllStandardOutput()).split(QLatin1Char('\n'))) {
-        const QString field = line.trimmed();
-        if (field.startsWith(QLatin1String("Absolute upper-left X:")))
-            origin.setX(field.section(QLatin1Char(':'), 1).trimmed().toInt());
-        else if (field.startsWith(QLatin1String("Absolute upper-left Y:")))
-            origin.setY(field.section(QLatin1Char(':'), 1).trimmed().toInt());
+        if (line.contains(QLatin1Char(':')))
+            fields.insert(line.section(QLatin1Char(':'), 0, 0).trimmed(),
+                          line.section(QLatin1Char(':'), 1).trimmed());
     }
-    return origin;
+    return fields;
+}
+
+QPoint XSession::windowOrigin(const QString &window) const
+{
+    const auto info = windowInfo(window);
+    return {info.value(QStringLiteral("Absolute upper-left X")).toInt(),
+            info.value(QStringLiteral("Absolute upper-left Y")).toInt()};
+}
+
+QSize XSession::windowSize(const QString &window) const
+{
+    const auto info = windowInfo(window);
+    return {info.value(QStringLiteral("Width")).toInt(), info.value(QStringLiteral("Height")).toInt()};
 }
 
 QRect XSession::frameRect(const QString &window, QSize clientSize) const

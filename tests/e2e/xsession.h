@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QPoint>
 #include <QProcess>
 #include <QRect>
@@ -21,7 +22,9 @@ public:
     XSession(const XSession &) = delete;
     XSession &operator=(const XSession &) = delete;
 
-    bool start();
+    // A screen of `size` pixels whose desktop asks for `dotsPerInch` (Xft.dpi:
+    // 120 is a scale of 1.25).
+    bool start(QSize size = QSize(1024, 768), int dotsPerInch = 96);
     QString display() const { return m_display; }
 
     // xdotool's output, or an empty string when it failed or timed out.
@@ -30,6 +33,8 @@ public:
     // The first visible window with this title, waiting for it to show.
     QString waitForWindow(const QString &title, int timeoutMs = 10000) const;
     QPoint windowOrigin(const QString &window) const;
+    // The size of the window's client area.
+    QSize windowSize(const QString &window) const;
     // The window's frame on the screen, from the frame extents that the
     // window manager announces; an empty rectangle while there are none.
     QRect frameRect(const QString &window, QSize clientSize) const;
@@ -42,6 +47,8 @@ public:
 private:
     // True when the program ran on this display and exited with status 0.
     bool answers(const QString &program, const QStringList &arguments) const;
+    // What xwininfo prints for the window, by the name of each line.
+    QHash<QString, QString> windowInfo(const QString &window) const;
 
     const bool m_withWindowManager;
     QString m_display;
