@@ -177,6 +177,17 @@ mkdir -p "$folder_unix"
 cp "$tmp/VantorelWizard.exe" "$folder_unix/"
 cp "$build/tests/Vantorel.exe" "$folder_unix/"
 
+# The wizard's window, once it shows (at most 30 s); empty if it never does.
+wizard_window() {
+    local found=
+    for _ in $(seq 300); do
+        found=$(xdotool search --onlyvisible --name '^Vantorel Wizard$' 2>/dev/null | head -n1 || true)
+        [ -n "$found" ] && break
+        sleep 0.1
+    done
+    echo "$found"
+}
+
 # Starts the wizard in folder $1 (Windows form) and waits for its window;
 # sets wizard_pid, window and the client area's origin.  Started from
 # elsewhere, so that the working directory the main program gets is the one
@@ -184,12 +195,7 @@ cp "$build/tests/Vantorel.exe" "$folder_unix/"
 start_wizard() {
     (cd "$tmp" && exec wine "$1\\VantorelWizard.exe" >"$tmp/wizard.log" 2>&1) &
     wizard_pid=$!
-    window=
-    for _ in $(seq 300); do
-        window=$(xdotool search --onlyvisible --name '^Vantorel Wizard$' 2>/dev/null | head -n1 || true)
-        [ -n "$window" ] && break
-        sleep 0.1
-    done
+    window=$(wizard_window)
     [ -n "$window" ] || return 1
     # Wine's X window is the client area; the window manager draws the frame.
     origin_x=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ { print $4 }')
@@ -217,16 +223,6 @@ standin_runs() {
     tr -d '\r' <"$1/standin-runs.txt" 2>/dev/null || true
 }
 
-# The wizard's window, once it shows (at most 30 s); empty if it never does.
-wizard_window() {
-    local found=
-    for _ in $(seq 300); do
-        found=$(xdotool search --onlyvisible --name '^Vantorel Wizard$' 2>/dev/null | head -n1 || true)
-        [ -n "$found" ] && break
-        sleep 0.1
-    done
-    echo "$found"
-}
 if ! start_wizard "$folder_win"; then
     fail "no window titled 'Vantorel Wizard'"
     sed 's/^/  wizard: /' "$tmp/wizard.log" >&2 || true
