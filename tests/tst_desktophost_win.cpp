@@ -107,26 +107,15 @@ private Q_SLOTS:
         QCOMPARE(host.Dir(path), found);
     }
 
-    void startsTheProgramOnce_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::newRow("a folder outside the ANSI code page") << QStringLiteral("Zoë Вантор");
-        // Past the classic limit of 260 characters, as deep installation
-        // folders reach; the program's own name takes it further.
-        QTest::newRow("a folder past 260 characters") << longFolderName();
-    }
-
-    void startsTheProgramOnce()
+    void startsTheProgramOnceInAFolderOutsideTheAnsiCodePage()
     {
         // The stand-in main program, built beside this test, records each of
-        // its starts in standin-runs.txt beside itself.
-        QFETCH(QString, name);
-        const QString folder = path(name);
+        // its starts in standin-runs.txt beside itself.  (A folder past 260
+        // characters is tried with the real program in scripts/test-windows.sh.)
+        const QString folder = path(QStringLiteral("Zoë Вантор"));
         const QString program = folder + QStringLiteral("\\Vantorel.exe");
-        QVERIFY(QDir(dir.path()).mkpath(name));
         QVERIFY(
             QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/Vantorel.exe"), program));
-        QVERIFY(host.Dir(program));
 
         host.StartProgram(WId(0), program, folder);
 
