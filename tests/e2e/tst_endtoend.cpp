@@ -10,6 +10,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <signal.h>
+#include <sys/types.h>
 
 static void initAssets()
 {
@@ -42,15 +44,19 @@ private:
     std::unique_ptr<QProcess> wizard;
     QString window;
     QPoint origin;
+    // The desktop's regional settings, "NAME=value", in place of the fixed
+    // US English; empty for US English.
+    QStringList regionalSettings;
 
     QString programFolder() const { return folder->path() + QStringLiteral("/Program Files; $(echo x) 'v'"); }
 
     // What stands in for the main program beside the wizard.
     enum class StandIn
     {
-        Script,     // a script that notes where and how it was started
-        Folder,     // a folder of that name
-        NotRunnable // the script without its run bit
+        Script,      // a script that notes where and how it was started
+        Folder,      // a folder of that name
+        NotRunnable, // the script without its run bit
+        KeepsRunning // the script, which then stays, as the main program does
     };
 
     void startWizard(bool withBanner = false, StandIn kind = StandIn::Script)
@@ -67,10 +73,14 @@ private:
             QFile script(standIn);
             QVERIFY(script.open(QIODevice::WriteOnly));
             script.write("#!/bin/sh\n{ pwd; echo \"$#\"; } >> \"$(dirname \"$0\")/ran.txt\"\n");
+            // Whatever the wizard leaves open stays open in it for as long as it runs.
+            if (kind == StandIn::KeepsRunning)
+                script.write("echo $$ >> \"$(dirname \"$0\")/running.txt\"\n"
+                             "exec sleep 120 </dev/null >/dev/null 2>&1\n");
         }
-        QVERIFY(QFile::setPermissions(
-            standIn, QFile::ReadOwner | QFile::WriteOwner |
-                         (kind == StandIn::Script ? QFile::ExeOwner : QFile::Permissions())));
+        const bool runnable = kind == StandIn::Script || kind == StandIn::KeepsRunning;
+        QVERIFY(QFile::setPermissions(standIn, QFile::ReadOwner | QFile::WriteOwner |
+                                                   (runnable ? QFile::ExeOwner : QFile::Permissions())));
         if (kind == StandIn::Folder)
             QVERIFY(QFile::remove(standIn) && QDir().mkpath(standIn));
 
@@ -87,7 +97,18 @@ private:
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), config->path());
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), config->path());
-        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8"));
+        if (regionalSettings.isEmpty()) {
+            env.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8"));
+            return env;
+        }
+        // As a desktop session hands them on: nothing but what is set here.
+        for (const QString &name : env.keys()) {
+            if (name == QLatin1String("LANG") || name == QLatin1String("LANGUAGE") ||
+                name.startsWith(QLatin1String("LC_")))
+                env.remove(name);
+        }
+        for (const QString &setting : regionalSettings)
+            env.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
         return env;
     }
 
@@ -125,6 +146,15 @@ private:
         x.moveTo(origin + Background);
     }
 
+    // Presses the keys one after the other, by their X names.
+    void keys(std::initializer_list<const char *> names) const
+    {
+        QStringList list;
+        for (const char *name : names)
+            list << QLatin1String(name);
+        x.key(list);
+    }
+
     void clickAt(QPoint point)
     {
         x.moveTo(origin + point);
@@ -138,6 +168,26 @@ private:
     QString value(const char *key) const
     {
         return written().value(QStringLiteral("UserSettings/") + QLatin1String(key)).toString();
+    }
+
+    QList<pid_t> runningStandIns() const
+    {
+        QList<pid_t> pids;
+        QFile running(programFolder() + QStringLiteral("/running.txt"));
+        if (running.open(QIODevice::ReadOnly)) {
+            for (const QByteArray &line : running.readAll().split('\n')) {
+                if (const pid_t pid = pid_t(line.trimmed().toLong()); pid > 0)
+                    pids << pid;
+            }
+        }
+        return pids;
+    }
+
+    // The stand-ins that stayed, each by the number it wrote down.
+    void stopStandIns() const
+    {
+        for (const pid_t pid : runningStandIns())
+            ::kill(pid, SIGKILL);
     }
 
     // The process ended with status 0 and the stand-in ran once, in the
@@ -169,6 +219,7 @@ private Q_SLOTS:
     {
         folder = std::make_unique<QTemporaryDir>();
         config = std::make_unique<QTemporaryDir>();
+        regionalSettings.clear();
     }
 
     void cleanup()
@@ -178,6 +229,7 @@ private Q_SLOTS:
             wizard->waitForFinished(3000);
         }
         wizard.reset();
+        stopStandIns();
         folder.reset();
         config.reset();
     }
@@ -274,12 +326,6 @@ private Q_SLOTS:
         // No pointer move and no click: Tab and Space on the check boxes,
         // Enter for Next, Enter for the message box's OK.
         startWizard();
-        const auto keys = [this](std::initializer_list<const char *> names) {
-            QStringList list;
-            for (const char *name : names)
-                list << QLatin1String(name);
-            x.key(list);
-        };
         keys({"Return"});                               // each page starts with the focus on the page
         keys({"Tab", "Tab", "Tab", "space", "Return"}); // chkIEFavSheild
         keys({"Return", "Return", "Return"});
@@ -399,6 +445,62 @@ private Q_SLOTS:
         clickButton(CancelButton);
         verifyHandOff();
         QCOMPARE(value("ShowWizardScreen"), QStringLiteral("NO"));
+    }
+
+    // The main program, started by the hand-off, runs on after the wizard has
+    // ended; the user may open the wizard again meanwhile.
+    void mainProgramStillRunningNeverBlocksTheNextStart()
+    {
+        startWizard(false, StandIn::KeepsRunning);
+        clickButton(CancelButton);
+        verifyHandOff();
+        QTRY_COMPARE(runningStandIns().size(), 1);
+        const pid_t mainProgram = runningStandIns().first();
+        QCOMPARE(::kill(mainProgram, 0), 0);
+
+        launch(programFolder() + QStringLiteral("/VantorelWizard"));
+        QCOMPARE(::kill(mainProgram, 0), 0);
+        clickButton(CancelButton);
+        QVERIFY(wizard->waitForFinished(5000));
+        QCOMPARE(wizard->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(wizard->exitCode(), 0);
+    }
+
+    // The schedule's date and time in the short date and the time format of
+    // the desktop's regional settings, which come from the environment alone.
+    void scheduleInTheDesktopsRegionalFormats_data()
+    {
+        QTest::addColumn<QStringList>("settings");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("time");
+        QTest::newRow("German") << QStringList{QStringLiteral("LANG=de_DE.UTF-8")}
+                                << QStringLiteral("16.05.2002") << QStringLiteral("16.05.2002 23:45:30");
+        QTest::newRow("British") << QStringList{QStringLiteral("LANG=en_GB.UTF-8")}
+                                 << QStringLiteral("16/05/2002") << QStringLiteral("16/05/2002 23:45:30");
+        // A desktop's own choice of formats, apart from its language.
+        QTest::newRow("US English, German formats")
+            << QStringList{QStringLiteral("LANG=en_US.UTF-8"), QStringLiteral("LC_TIME=de_DE.UTF-8")}
+            << QStringLiteral("16.05.2002") << QStringLiteral("16.05.2002 23:45:30");
+    }
+
+    void scheduleInTheDesktopsRegionalFormats()
+    {
+        QFETCH(QStringList, settings);
+        QFETCH(QString, date);
+        QFETCH(QString, time);
+        regionalSettings = settings;
+        startWizard();
+        keys({"Return", "Return", "Return", "Return", "Return", "Return"});
+        // On, "Dated", the date picker ticked (16 May 2002), then the time
+        // picker: an hour back from midnight, 45 minutes and 30 seconds.
+        keys({"Tab", "space", "Tab", "End", "Tab", "space"});
+        keys({"Tab", "Left", "Left", "Down", "Right", "4", "5", "3", "0"});
+        keys({"Return", "Return"});
+
+        verifyHandOff();
+        QCOMPARE(value("Day"), QStringLiteral("8"));
+        QCOMPARE(value("Date"), date);
+        QCOMPARE(value("Time"), time);
     }
 
     void folderNameNotValidTextStartsNothing()
