@@ -136,24 +136,45 @@ mkdir -p "$folder_unix"
 cp "$build/VantorelWizard.exe" "$folder_unix/"
 cp "$build/tests/Vantorel.exe" "$folder_unix/"
 
-# Started from elsewhere, so that the working directory the main program gets
-# is the one the wizard gives it.
-(cd "$tmp" && exec wine "$folder_win\\VantorelWizard.exe" >"$tmp/wizard.log" 2>&1) &
-wizard_pid=$!
-
-window=
-for _ in $(seq 300); do
-    window=$(xdotool search --onlyvisible --name '^Vantorel Wizard$' 2>/dev/null | head -n1 || true)
-    [ -n "$window" ] && break
-    sleep 0.1
-done
-if [ -z "$window" ]; then
-    fail "no window titled 'Vantorel Wizard'"
-    sed 's/^/  wizard: /' "$tmp/wizard.log" >&2 || true
-    { xdotool search --name . 2>/dev/null || true; } | while read -r w; do
-        echo "  window $w: $(xdotool getwindowname "$w" 2>/dev/null)" >&2
+# Starts the wizard and waits for its window: wizard_pid, window and its
+# client area's origin_x and origin_y.  Started from elsewhere, so that the
+# working directory the main program gets is the one the wizard gives it.
+start_wizard() {
+    (cd "$tmp" && exec wine "$folder_win\\VantorelWizard.exe" >"$tmp/wizard.log" 2>&1) &
+    wizard_pid=$!
+    window=
+    for _ in $(seq 300); do
+        window=$(xdotool search --onlyvisible --name '^Vantorel Wizard$' 2>/dev/null | head -n1 || true)
+        [ -n "$window" ] && break
+        sleep 0.1
     done
-    kill "$wizard_pid" 2>/dev/null || true
+    if [ -z "$window" ]; then
+        sed 's/^/  wizard: /' "$tmp/wizard.log" >&2 || true
+        { xdotool search --name . 2>/dev/null || true; } | while read -r w; do
+            echo "  window $w: $(xdotool getwindowname "$w" 2>/dev/null)" >&2
+        done
+        kill "$wizard_pid" 2>/dev/null || true
+        return 1
+    fi
+    # Wine's X window is the client area; the window manager draws the frame.
+    origin_x=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ { print $4 }')
+    origin_y=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ { print $4 }')
+}
+
+# The wizard's exit status in status, or "timeout" after 15 s.
+wait_for_wizard() {
+    status=timeout
+    for _ in $(seq 150); do
+        if ! kill -0 "$wizard_pid" 2>/dev/null; then
+            wait "$wizard_pid" && status=0 || status=$?
+            break
+        fi
+        sleep 0.1
+    done
+}
+
+if ! start_wizard; then
+    fail "no window titled 'Vantorel Wizard'"
     exit 1
 fi
 pass "window titled 'Vantorel Wizard'"
@@ -163,9 +184,6 @@ else
     fail "the window carries no icon"
 fi
 
-# Wine's X window is the client area; the window manager draws the frame.
-origin_x=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ { print $4 }')
-origin_y=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ { print $4 }')
 # Let the window settle, then keep a picture of it.
 sleep 1
 import -window root "$build/wine-wizard.png" 2>/dev/null || true
@@ -193,14 +211,7 @@ click_at 61 243 # chkIEFavSheild, on the first step's panel
 click_button "${next[@]}"
 click_button "${cancel[@]}"
 
-status=timeout
-for _ in $(seq 150); do
-    if ! kill -0 "$wizard_pid" 2>/dev/null; then
-        wait "$wizard_pid" && status=0 || status=$?
-        break
-    fi
-    sleep 0.1
-done
+wait_for_wizard
 if [ "$status" = 0 ]; then pass "the wizard exited with status 0"; else fail "the wizard's exit: $status"; fi
 
 runs="$folder_unix/standin-runs.txt"
@@ -231,6 +242,45 @@ if [ "$values" = "$expected_values" ]; then
 else
     fail "registry values under $key:"$'\n'"$values"$'\n'"expected:"$'\n'"$expected_values"
 fi
+
+echo "== The main program runs on"
+# The main program that the wizard starts runs on after the wizard has ended.
+# Neither the first wizard's mutex nor any handle to it that the main program
+# might have inherited may then keep a new start of the wizard from showing.
+running="$folder_unix/standin-running.txt"
+touch "$folder_unix/standin-stay.txt"
+if start_wizard; then
+    click_button "${cancel[@]}"
+    wait_for_wizard
+    for _ in $(seq 100); do
+        [ -e "$running" ] && break
+        sleep 0.1
+    done
+    if [ "$status" != 0 ] || [ ! -e "$running" ]; then
+        fail "the wizard's exit: $status; the main program running: $([ -e "$running" ] && echo yes || echo no)"
+    elif start_wizard; then
+        if [ -e "$running" ]; then
+            pass "a new start shows its window while the main program runs"
+        else
+            fail "the main program ended before the new start was checked"
+        fi
+        # The stand-in ends once told to, which shows that it was still running.
+        rm -f "$folder_unix/standin-stay.txt"
+        for _ in $(seq 100); do
+            [ -e "$running" ] || break
+            sleep 0.1
+        done
+        [ ! -e "$running" ] || fail "the stand-in main program did not end"
+        click_button "${cancel[@]}"
+        wait_for_wizard
+        [ "$status" = 0 ] || fail "the new wizard's exit: $status"
+    else
+        fail "a new start shows no window while the main program runs"
+    fi
+else
+    fail "no window titled 'Vantorel Wizard'"
+fi
+rm -f "$folder_unix/standin-stay.txt"
 
 # The closing line, in the form test runners close with.
 echo "windows: $passes passed, $failures failed"
