@@ -47,16 +47,31 @@ private:
     // The desktop's regional settings, "NAME=value", in place of the fixed
     // US English; empty for US English.
     QStringList regionalSettings;
+    // A folder first in the wizard's PATH, with the desktop's opener; none when empty.
+    QString openerFolder;
+
+    // A desktop opener that notes each file it is asked to open in asked.txt.
+    void provideOpener()
+    {
+        openerFolder = folder->path() + QStringLiteral("/opener");
+        QVERIFY(QDir().mkpath(openerFolder));
+        QFile opener(openerFolder + QStringLiteral("/xdg-open"));
+        QVERIFY(opener.open(QIODevice::WriteOnly));
+        opener.write("#!/bin/sh\necho \"$@\" >> \"$(dirname \"$0\")/asked.txt\"\n");
+        opener.close();
+        QVERIFY(opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
 
     QString programFolder() const { return folder->path() + QStringLiteral("/Program Files; $(echo x) 'v'"); }
 
     // What stands in for the main program beside the wizard.
     enum class StandIn
     {
-        Script,      // a script that notes where and how it was started
-        Folder,      // a folder of that name
-        NotRunnable, // the script without its run bit
-        KeepsRunning // the script, which then stays, as the main program does
+        Script,       // a script that notes where and how it was started
+        Folder,       // a folder of that name
+        NotRunnable,  // the script without its run bit
+        KeepsRunning, // the script, which then stays, as the main program does
+        Missing       // nothing
     };
 
     void startWizard(bool withBanner = false, StandIn kind = StandIn::Script)
@@ -83,6 +98,8 @@ private:
                                                    (runnable ? QFile::ExeOwner : QFile::Permissions())));
         if (kind == StandIn::Folder)
             QVERIFY(QFile::remove(standIn) && QDir().mkpath(standIn));
+        if (kind == StandIn::Missing)
+            QVERIFY(QFile::remove(standIn));
 
         if (withBanner)
             QVERIFY(QFile::copy(QStringLiteral(":/assets/banner.gif"),
@@ -97,6 +114,9 @@ private:
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), config->path());
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), config->path());
+        if (!openerFolder.isEmpty())
+            env.insert(QStringLiteral("PATH"),
+                       openerFolder + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
         if (regionalSettings.isEmpty()) {
             env.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8"));
             return env;
@@ -220,6 +240,7 @@ private Q_SLOTS:
         folder = std::make_unique<QTemporaryDir>();
         config = std::make_unique<QTemporaryDir>();
         regionalSettings.clear();
+        openerFolder.clear();
     }
 
     void cleanup()
@@ -376,17 +397,23 @@ private Q_SLOTS:
     }
 
     // A main program that cannot run is handed to the desktop's opener, and
-    // this session has none: the wizard ends as always, silently.
+    // this session has none: the wizard ends as always, silently.  A missing
+    // one is not handed over at all: there an opener stands by, unasked.
     void mainProgramThatCannotRun_data()
     {
         QTest::addColumn<int>("standIn");
-        QTest::newRow("folder") << int(StandIn::Folder);
-        QTest::newRow("file without the run bit") << int(StandIn::NotRunnable);
+        QTest::addColumn<bool>("opener");
+        QTest::newRow("folder") << int(StandIn::Folder) << false;
+        QTest::newRow("file without the run bit") << int(StandIn::NotRunnable) << false;
+        QTest::newRow("missing, an opener at hand") << int(StandIn::Missing) << true;
     }
 
     void mainProgramThatCannotRun()
     {
         QFETCH(int, standIn);
+        QFETCH(bool, opener);
+        if (opener)
+            provideOpener();
         startWizard(false, StandIn(standIn));
         clickButton(CancelButton);
         QVERIFY(wizard->waitForFinished(5000));
@@ -396,6 +423,8 @@ private Q_SLOTS:
         QCOMPARE(QString::fromLocal8Bit(wizard->readAllStandardOutput()), QString());
         QTest::qWait(200);
         QVERIFY(!QFile::exists(programFolder() + QStringLiteral("/ran.txt")));
+        QVERIFY2(openerFolder.isEmpty() || !QFile::exists(openerFolder + QStringLiteral("/asked.txt")),
+                 "the desktop's opener was asked");
         QCOMPARE(value("ShowWizardScreen"), QStringLiteral("NO"));
     }
 
