@@ -7,12 +7,13 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <qt_windows.h>
 #include <tlhelp32.h>
 
 #include <atomic>
-#include <thread>
+#include <memory>
 
 namespace {
 
@@ -163,12 +164,13 @@ private Q_SLOTS:
         const QSet<DWORD> before = childProcesses();
         std::atomic<bool> done{false};
         std::atomic<bool> shown{false};
-        std::thread watcher([&done, &shown] {
+        const std::unique_ptr<QThread> watcher(QThread::create([&done, &shown] {
             while (!done) {
                 EnumWindows(closeOwnWindow, reinterpret_cast<LPARAM>(&shown));
                 Sleep(20);
             }
-        });
+        }));
+        watcher->start();
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
 
         QElapsedTimer clock;
@@ -177,7 +179,7 @@ private Q_SLOTS:
         const qint64 took = clock.elapsed();
         QTest::qWait(300);
         done = true;
-        watcher.join();
+        watcher->wait();
 
         QVERIFY2(!shown, "a window was shown");
         QVERIFY2((childProcesses() - before).isEmpty(), "a process was started");
