@@ -88,7 +88,7 @@ private:
             QFile script(standIn);
             QVERIFY(script.open(QIODevice::WriteOnly));
             script.write("#!/bin/sh\n{ pwd; echo \"$#\"; } >> \"$(dirname \"$0\")/ran.txt\"\n");
-            // Whatever the wizard leaves open stays open in it for as long as it runs.
+            // It stays, as the main program does, with whatever it inherited from the wizard.
             if (kind == StandIn::KeepsRunning)
                 script.write("echo $$ >> \"$(dirname \"$0\")/running.txt\"\n"
                              "exec sleep 120 </dev/null >/dev/null 2>&1\n");
@@ -493,6 +493,8 @@ private Q_SLOTS:
         QVERIFY(wizard->waitForFinished(5000));
         QCOMPARE(wizard->exitStatus(), QProcess::NormalExit);
         QCOMPARE(wizard->exitCode(), 0);
+        // The second main program too, so that the clean-up finds both.
+        QTRY_COMPARE(runningStandIns().size(), 2);
     }
 
     // The schedule's date and time in the short date and the time format of
