@@ -43,17 +43,40 @@ if [ "$mode" = test ]; then
     # The Wayland end-to-end test: weston in a window on Xvfb, Qt's Wayland
     # platform, and screenshots to find the windows on.
     packages+=(weston qt6-wayland imagemagick)
+    # The end-to-end tests run the wizard under a desktop's regional settings.
+    packages+=(locales)
 fi
 
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
 
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-echo "Installing: ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    "${sudo[@]}" apt-get update -qq
+    "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+if [ "$mode" = test ]; then
+    # The regional settings the end-to-end tests start the wizard under, as a
+    # desktop names them in LANG and LC_*; generated only where missing.
+    generated=$(locale -a 2>/dev/null || true)
+    absent=()
+    for name in de_DE.UTF-8 en_GB.UTF-8 en_US.UTF-8; do
+        # locale -a lists them as "de_DE.utf8".
+        grep -qix "${name%.UTF-8}.utf8" <<<"$generated" || absent+=("$name")
+    done
+    if [ ${#absent[@]} -gt 0 ]; then
+        echo "Generating locales: ${absent[*]}"
+        for name in "${absent[@]}"; do
+            "${sudo[@]}" sed -i "s/^# *${name} UTF-8\$/${name} UTF-8/" /etc/locale.gen
+            grep -qx "${name} UTF-8" /etc/locale.gen ||
+                echo "${name} UTF-8" | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
+        done
+        "${sudo[@]}" locale-gen >/dev/null
+    fi
+fi

@@ -292,6 +292,45 @@ else
     fail "registry values under $key:"$'\n'"$values"$'\n'"expected:"$'\n'"$expected_values"
 fi
 
+echo "== The main program runs on"
+# The main program that the wizard starts runs on after the wizard has ended.
+# Neither the first wizard's mutex nor any handle to it that the main program
+# might have inherited may then keep a new start of the wizard from showing.
+running="$folder_unix/standin-running.txt"
+touch "$folder_unix/standin-stay.txt"
+if start_wizard "$folder_win"; then
+    click_button "${cancel[@]}"
+    wait_wizard
+    for _ in $(seq 100); do
+        [ -e "$running" ] && break
+        sleep 0.1
+    done
+    if [ "$status" != 0 ] || [ ! -e "$running" ]; then
+        fail "the wizard's exit: $status; the main program running: $([ -e "$running" ] && echo yes || echo no)"
+    elif start_wizard "$folder_win"; then
+        if [ -e "$running" ]; then
+            pass "a new start shows its window while the main program runs"
+        else
+            fail "the main program ended before the new start was checked"
+        fi
+        # The stand-in ends once told to, which shows that it was still running.
+        rm -f "$folder_unix/standin-stay.txt"
+        for _ in $(seq 100); do
+            [ -e "$running" ] || break
+            sleep 0.1
+        done
+        [ ! -e "$running" ] || fail "the stand-in main program did not end"
+        click_button "${cancel[@]}"
+        wait_wizard
+        [ "$status" = 0 ] || fail "the new wizard's exit: $status"
+    else
+        fail "a new start shows no window while the main program runs"
+    fi
+else
+    fail "no window titled 'Vantorel Wizard'"
+fi
+rm -f "$folder_unix/standin-stay.txt"
+
 echo "== A folder past 260 characters"
 # Deep installation folders pass the classic path limit: 314 characters with
 # the drive, 333 with the program's name.

@@ -3,17 +3,45 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QWindow>
 
 #include <climits>
 #include <ctime>
+#include <signal.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+namespace {
+
+// The processes whose parent is this one, ended ones not yet reaped included.
+QSet<pid_t> childProcesses()
+{
+    QSet<pid_t> found;
+    const QByteArray self = QByteArray::number(::getpid());
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(QStringLiteral("/proc/") + entry + QStringLiteral("/stat"));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (name) state ppid ...", where the name may hold blanks and brackets.
+        const QByteArray text = stat.readAll();
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (fields.value(1) == self)
+            found << pid_t(entry.toInt());
+    }
+    return found;
+}
+
+} // namespace
 
 class TestDesktopHost : public QObject
 {
@@ -103,7 +131,33 @@ private Q_SLOTS:
         QVERIFY(QDir(dir.path()).entryList({QStringLiteral("pwned*")}).isEmpty());
     }
 
-    void missingProgramIsIgnored() { host.StartProgram(WId(0), path("Vantorel.exe"), dir.path()); }
+    // With no main program there, the call starts nothing, says nothing and
+    // shows nothing, and returns at once, so that the hand-off goes on.
+    void missingProgramIsIgnored()
+    {
+        // Whatever the call starts, a shell or a launcher that detaches from
+        // its starter included, becomes this process's child meanwhile.
+        QCOMPARE(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+        const QSet<pid_t> before = childProcesses();
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+
+        QElapsedTimer clock;
+        clock.start();
+        host.StartProgram(WId(0), path("Vantorel.exe"), dir.path());
+        const qint64 took = clock.elapsed();
+        QTest::qWait(300);
+
+        const QSet<pid_t> started = childProcesses() - before;
+        ::prctl(PR_SET_CHILD_SUBREAPER, 0);
+        for (const pid_t pid : started) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+        QVERIFY2(started.isEmpty(), "a process was started");
+        for (const QWindow *window : QGuiApplication::topLevelWindows())
+            QVERIFY2(!window->isVisible(), qPrintable(window->title()));
+        QVERIFY2(took < 1000, qPrintable(QStringLiteral("the call took %1 ms").arg(took)));
+    }
 
     void folderIsKnownOnlyWhenItsTextNamesIt_data()
     {

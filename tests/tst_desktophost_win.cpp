@@ -1,11 +1,53 @@
 #include "platform/desktophost.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <qt_windows.h>
+#include <tlhelp32.h>
+
+#include <atomic>
+#include <memory>
+
+namespace {
+
+// The running processes that this one started.
+QSet<DWORD> childProcesses()
+{
+    QSet<DWORD> found;
+    const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE)
+        return found;
+    PROCESSENTRY32W entry{};
+    entry.dwSize = sizeof(entry);
+    for (BOOL more = Process32FirstW(snapshot, &entry); more; more = Process32NextW(snapshot, &entry)) {
+        if (entry.th32ParentProcessID == GetCurrentProcessId())
+            found << entry.th32ProcessID;
+    }
+    CloseHandle(snapshot);
+    return found;
+}
+
+// Notes each visible window of this process and closes it, so that a modal
+// error box cannot hold the call that shows it.
+BOOL CALLBACK closeOwnWindow(HWND window, LPARAM shown)
+{
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process == GetCurrentProcessId() && IsWindowVisible(window)) {
+        reinterpret_cast<std::atomic<bool> *>(shown)->store(true);
+        PostMessageW(window, WM_CLOSE, 0, 0);
+    }
+    return TRUE;
+}
+
+} // namespace
 
 // The host's Windows services: the file test against the file system's own
 // attributes, and the start of the main program through the shell.
@@ -130,9 +172,33 @@ private Q_SLOTS:
         QCOMPARE(QDir::toNativeSeparators(fields.value(1)).toLower(), folder.toLower());
     }
 
+    // With no main program there, the call starts nothing, says nothing and
+    // shows nothing, and returns at once, so that the hand-off goes on.
     void missingProgramIsIgnored()
     {
+        const QSet<DWORD> before = childProcesses();
+        std::atomic<bool> done{false};
+        std::atomic<bool> shown{false};
+        const std::unique_ptr<QThread> watcher(QThread::create([&done, &shown] {
+            while (!done) {
+                EnumWindows(closeOwnWindow, reinterpret_cast<LPARAM>(&shown));
+                Sleep(20);
+            }
+        }));
+        watcher->start();
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+
+        QElapsedTimer clock;
+        clock.start();
         host.StartProgram(WId(0), path(QStringLiteral("Vantorel.exe")), QDir::toNativeSeparators(dir.path()));
+        const qint64 took = clock.elapsed();
+        QTest::qWait(300);
+        done = true;
+        watcher->wait();
+
+        QVERIFY2(!shown, "a window was shown");
+        QVERIFY2((childProcesses() - before).isEmpty(), "a process was started");
+        QVERIFY2(took < 1000, qPrintable(QStringLiteral("the call took %1 ms").arg(took)));
     }
 
     void productNameAndFolder()

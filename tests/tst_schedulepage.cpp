@@ -4,6 +4,8 @@
 #include "controls/twips.h"
 #include "wizard/schedulepage.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 
@@ -47,6 +49,23 @@ private:
         for (int i = 0; i < index; ++i)
             QTest::keyClick(days(), Qt::Key_Down);
         QCOMPARE(days()->currentIndex(), index);
+    }
+
+    // Opens the list with a click and clicks the entry that reads `name`, as
+    // a user who goes by the words on screen does.
+    void pickByName(const QString &name)
+    {
+        QTest::mouseClick(days(), Qt::LeftButton, {}, days()->rect().center());
+        QAbstractItemView *const view = days()->view();
+        QTRY_VERIFY(view->isVisible());
+        const QModelIndexList entries =
+            view->model()->match(view->model()->index(0, 0), Qt::DisplayRole, name, -1, Qt::MatchExactly);
+        QCOMPARE(entries.size(), 1);
+        // The open list ignores a release that follows its opening too closely.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(entries.first()).center());
+        QTRY_VERIFY(!view->isVisible());
+        QCOMPARE(days()->currentText(), name);
     }
 
 private Q_SLOTS:
@@ -129,6 +148,34 @@ private Q_SLOTS:
         // No control of the row ever moves up or down.
         QCOMPARE(f->control("lblAt")->y(), Twips::toPixels(2820));
         QCOMPARE(timePicker()->y(), Twips::toPixels(2805));
+    }
+
+    // The main program reads the stored number, the user reads the name: each
+    // name on screen must store the number that the main program takes for it.
+    void eachEntryStoresTheDayItNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("day");
+        const char *const entries[][2] = {{"Monday", "0"},   {"Tuesday", "1"}, {"Wednesday", "2"},
+                                          {"Thursday", "3"}, {"Friday", "4"},  {"Saturday", "5"},
+                                          {"Sunday", "6"},   {"Everday", "7"}, {"Dated", "8"}};
+        for (const auto &[name, day] : entries)
+            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(day);
+    }
+
+    void eachEntryStoresTheDayItNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, day);
+        goToSchedule();
+        setAutomaticScan(true);
+        pickByName(name);
+        if (name == QLatin1String("Dated"))
+            datePicker()->setValue(Christmas);
+        f->next();
+
+        QCOMPARE(f->visiblePanel(), QStringLiteral("PicFinish"));
+        QCOMPARE(f->store.writes().value(1), QStringLiteral("Day=") + day);
     }
 
     void weekdayAfterDatedEmptiesTheDateAgain()

@@ -17,6 +17,8 @@
 #include <optional>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <signal.h>
+#include <sys/types.h>
 
 static void initAssets()
 {
@@ -50,15 +52,34 @@ private:
     std::unique_ptr<QProcess> wizard;
     QString window;
     QPoint origin;
+    // The desktop's regional settings, "NAME=value", in place of the fixed
+    // US English; empty for US English.
+    QStringList regionalSettings;
+    // A folder first in the wizard's PATH, with the desktop's opener; none when empty.
+    QString openerFolder;
+
+    // A desktop opener that notes each file it is asked to open in asked.txt.
+    void provideOpener()
+    {
+        openerFolder = folder->path() + QStringLiteral("/opener");
+        QVERIFY(QDir().mkpath(openerFolder));
+        QFile opener(openerFolder + QStringLiteral("/xdg-open"));
+        QVERIFY(opener.open(QIODevice::WriteOnly));
+        opener.write("#!/bin/sh\necho \"$@\" >> \"$(dirname \"$0\")/asked.txt\"\n");
+        opener.close();
+        QVERIFY(opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
 
     QString programFolder() const { return folder->path() + QStringLiteral("/Program Files; $(echo x) 'v'"); }
 
     // What stands in for the main program beside the wizard.
     enum class StandIn
     {
-        Script,     // a script that notes where and how it was started
-        Folder,     // a folder of that name
-        NotRunnable // the script without its run bit
+        Script,       // a script that notes where and how it was started
+        Folder,       // a folder of that name
+        NotRunnable,  // the script without its run bit
+        KeepsRunning, // the script, which then stays, as the main program does
+        Missing       // nothing
     };
 
     void startWizard(bool withBanner = false, StandIn kind = StandIn::Script)
@@ -75,12 +96,18 @@ private:
             QFile script(standIn);
             QVERIFY(script.open(QIODevice::WriteOnly));
             script.write("#!/bin/sh\n{ pwd; echo \"$#\"; } >> \"$(dirname \"$0\")/ran.txt\"\n");
+            // It stays, as the main program does, with whatever it inherited from the wizard.
+            if (kind == StandIn::KeepsRunning)
+                script.write("echo $$ >> \"$(dirname \"$0\")/running.txt\"\n"
+                             "exec sleep 120 </dev/null >/dev/null 2>&1\n");
         }
-        QVERIFY(QFile::setPermissions(
-            standIn, QFile::ReadOwner | QFile::WriteOwner |
-                         (kind == StandIn::Script ? QFile::ExeOwner : QFile::Permissions())));
+        const bool runnable = kind == StandIn::Script || kind == StandIn::KeepsRunning;
+        QVERIFY(QFile::setPermissions(standIn, QFile::ReadOwner | QFile::WriteOwner |
+                                                   (runnable ? QFile::ExeOwner : QFile::Permissions())));
         if (kind == StandIn::Folder)
             QVERIFY(QFile::remove(standIn) && QDir().mkpath(standIn));
+        if (kind == StandIn::Missing)
+            QVERIFY(QFile::remove(standIn));
 
         if (withBanner)
             QVERIFY(QFile::copy(QStringLiteral(":/assets/banner.gif"),
@@ -95,7 +122,21 @@ private:
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome.isEmpty() ? config->path() : configHome);
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), config->path());
-        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8"));
+        if (!openerFolder.isEmpty())
+            env.insert(QStringLiteral("PATH"),
+                       openerFolder + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
+        if (regionalSettings.isEmpty()) {
+            env.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8"));
+            return env;
+        }
+        // As a desktop session hands them on: nothing but what is set here.
+        for (const QString &name : env.keys()) {
+            if (name == QLatin1String("LANG") || name == QLatin1String("LANGUAGE") ||
+                name.startsWith(QLatin1String("LC_")))
+                env.remove(name);
+        }
+        for (const QString &setting : regionalSettings)
+            env.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
         return env;
     }
 
@@ -133,6 +174,15 @@ private:
         x.moveTo(origin + Background);
     }
 
+    // Presses the keys one after the other, by their X names.
+    void keys(std::initializer_list<const char *> names) const
+    {
+        QStringList list;
+        for (const char *name : names)
+            list << QLatin1String(name);
+        x.key(list);
+    }
+
     void clickAt(QPoint point)
     {
         x.moveTo(origin + point);
@@ -146,6 +196,26 @@ private:
     QString value(const char *key) const
     {
         return written().value(QStringLiteral("UserSettings/") + QLatin1String(key)).toString();
+    }
+
+    QList<pid_t> runningStandIns() const
+    {
+        QList<pid_t> pids;
+        QFile running(programFolder() + QStringLiteral("/running.txt"));
+        if (running.open(QIODevice::ReadOnly)) {
+            for (const QByteArray &line : running.readAll().split('\n')) {
+                if (const pid_t pid = pid_t(line.trimmed().toLong()); pid > 0)
+                    pids << pid;
+            }
+        }
+        return pids;
+    }
+
+    // The stand-ins that stayed, each by the number it wrote down.
+    void stopStandIns() const
+    {
+        for (const pid_t pid : runningStandIns())
+            ::kill(pid, SIGKILL);
     }
 
     // The process ended with status 0 and the stand-in ran once, in the
@@ -177,6 +247,8 @@ private Q_SLOTS:
     {
         folder = std::make_unique<QTemporaryDir>();
         config = std::make_unique<QTemporaryDir>();
+        regionalSettings.clear();
+        openerFolder.clear();
     }
 
     void cleanup()
@@ -186,6 +258,7 @@ private Q_SLOTS:
             wizard->waitForFinished(3000);
         }
         wizard.reset();
+        stopStandIns();
         folder.reset();
         config.reset();
         configHome.clear();
@@ -290,12 +363,6 @@ private Q_SLOTS:
         // No pointer move and no click: Tab and Space on the check boxes,
         // Enter for Next, Enter for the message box's OK.
         startWizard();
-        const auto keys = [this](std::initializer_list<const char *> names) {
-            QStringList list;
-            for (const char *name : names)
-                list << QLatin1String(name);
-            x.key(list);
-        };
         keys({"Return"});                               // each page starts with the focus on the page
         keys({"Tab", "Tab", "Tab", "space", "Return"}); // chkIEFavSheild
         keys({"Return", "Return", "Return"});
@@ -346,17 +413,23 @@ private Q_SLOTS:
     }
 
     // A main program that cannot run is handed to the desktop's opener, and
-    // this session has none: the wizard ends as always, silently.
+    // this session has none: the wizard ends as always, silently.  A missing
+    // one is not handed over at all: there an opener stands by, unasked.
     void mainProgramThatCannotRun_data()
     {
         QTest::addColumn<int>("standIn");
-        QTest::newRow("folder") << int(StandIn::Folder);
-        QTest::newRow("file without the run bit") << int(StandIn::NotRunnable);
+        QTest::addColumn<bool>("opener");
+        QTest::newRow("folder") << int(StandIn::Folder) << false;
+        QTest::newRow("file without the run bit") << int(StandIn::NotRunnable) << false;
+        QTest::newRow("missing, an opener at hand") << int(StandIn::Missing) << true;
     }
 
     void mainProgramThatCannotRun()
     {
         QFETCH(int, standIn);
+        QFETCH(bool, opener);
+        if (opener)
+            provideOpener();
         startWizard(false, StandIn(standIn));
         clickButton(CancelButton);
         QVERIFY(wizard->waitForFinished(5000));
@@ -366,6 +439,8 @@ private Q_SLOTS:
         QCOMPARE(QString::fromLocal8Bit(wizard->readAllStandardOutput()), QString());
         QTest::qWait(200);
         QVERIFY(!QFile::exists(programFolder() + QStringLiteral("/ran.txt")));
+        QVERIFY2(openerFolder.isEmpty() || !QFile::exists(openerFolder + QStringLiteral("/asked.txt")),
+                 "the desktop's opener was asked");
         QCOMPARE(value("ShowWizardScreen"), QStringLiteral("NO"));
     }
 
@@ -415,6 +490,64 @@ private Q_SLOTS:
         clickButton(CancelButton);
         verifyHandOff();
         QCOMPARE(value("ShowWizardScreen"), QStringLiteral("NO"));
+    }
+
+    // The main program, started by the hand-off, runs on after the wizard has
+    // ended; the user may open the wizard again meanwhile.
+    void mainProgramStillRunningNeverBlocksTheNextStart()
+    {
+        startWizard(false, StandIn::KeepsRunning);
+        clickButton(CancelButton);
+        verifyHandOff();
+        QTRY_COMPARE(runningStandIns().size(), 1);
+        const pid_t mainProgram = runningStandIns().first();
+        QCOMPARE(::kill(mainProgram, 0), 0);
+
+        launch(programFolder() + QStringLiteral("/VantorelWizard"));
+        QCOMPARE(::kill(mainProgram, 0), 0);
+        clickButton(CancelButton);
+        QVERIFY(wizard->waitForFinished(5000));
+        QCOMPARE(wizard->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(wizard->exitCode(), 0);
+        // The second main program too, so that the clean-up finds both.
+        QTRY_COMPARE(runningStandIns().size(), 2);
+    }
+
+    // The schedule's date and time in the short date and the time format of
+    // the desktop's regional settings, which come from the environment alone.
+    void scheduleInTheDesktopsRegionalFormats_data()
+    {
+        QTest::addColumn<QStringList>("settings");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("time");
+        QTest::newRow("German") << QStringList{QStringLiteral("LANG=de_DE.UTF-8")}
+                                << QStringLiteral("16.05.2002") << QStringLiteral("16.05.2002 23:45:30");
+        QTest::newRow("British") << QStringList{QStringLiteral("LANG=en_GB.UTF-8")}
+                                 << QStringLiteral("16/05/2002") << QStringLiteral("16/05/2002 23:45:30");
+        // A desktop's own choice of formats, apart from its language.
+        QTest::newRow("US English, German formats")
+            << QStringList{QStringLiteral("LANG=en_US.UTF-8"), QStringLiteral("LC_TIME=de_DE.UTF-8")}
+            << QStringLiteral("16.05.2002") << QStringLiteral("16.05.2002 23:45:30");
+    }
+
+    void scheduleInTheDesktopsRegionalFormats()
+    {
+        QFETCH(QStringList, settings);
+        QFETCH(QString, date);
+        QFETCH(QString, time);
+        regionalSettings = settings;
+        startWizard();
+        keys({"Return", "Return", "Return", "Return", "Return", "Return"});
+        // On, "Dated", the date picker ticked (16 May 2002), then the time
+        // picker: an hour back from midnight, 45 minutes and 30 seconds.
+        keys({"Tab", "space", "Tab", "End", "Tab", "space"});
+        keys({"Tab", "Left", "Left", "Down", "Right", "4", "5", "3", "0"});
+        keys({"Return", "Return"});
+
+        verifyHandOff();
+        QCOMPARE(value("Day"), QStringLiteral("8"));
+        QCOMPARE(value("Date"), date);
+        QCOMPARE(value("Time"), time);
     }
 
     void folderNameNotValidTextStartsNothing()

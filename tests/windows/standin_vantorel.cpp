@@ -1,6 +1,8 @@
 // Stands in for the main program in the Windows tests: each start appends one
 // line, "<argument count>\t<working directory in its long names>" in UTF-8, to
-// standin-runs.txt beside the executable, then exits.
+// standin-runs.txt beside the executable, then exits.  While standin-stay.txt
+// lies beside it, it stays running instead, as the main program does, with
+// standin-running.txt beside it for as long as it runs (two minutes at most).
 #include <windows.h>
 
 #include <shellapi.h>
@@ -36,10 +38,10 @@ int main()
         cwd = full;
     }
 
-    std::wstring record(MAX_PATH * 4, L'\0');
-    record.resize(GetModuleFileNameW(nullptr, record.data(), DWORD(record.size())));
-    record.erase(record.find_last_of(L'\\') + 1);
-    record += L"standin-runs.txt";
+    std::wstring folder(MAX_PATH * 4, L'\0');
+    folder.resize(GetModuleFileNameW(nullptr, folder.data(), DWORD(folder.size())));
+    folder.erase(folder.find_last_of(L'\\') + 1);
+    const std::wstring record = folder + L"standin-runs.txt";
 
     // Arguments after the program's own name, as the main program would see them.
     const std::string line = std::to_string(argc - 1) + '\t' + utf8(cwd) + "\r\n";
@@ -50,5 +52,17 @@ int main()
     DWORD written = 0;
     WriteFile(file, line.data(), DWORD(line.size()), &written, nullptr);
     CloseHandle(file);
+
+    const std::wstring stay = folder + L"standin-stay.txt";
+    if (GetFileAttributesW(stay.c_str()) == INVALID_FILE_ATTRIBUTES)
+        return 0;
+    const std::wstring running = folder + L"standin-running.txt";
+    CloseHandle(CreateFileW(running.c_str(), GENERIC_WRITE,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr));
+    for (int waited = 0; waited < 120000 && GetFileAttributesW(stay.c_str()) != INVALID_FILE_ATTRIBUTES;
+         waited += 50)
+        Sleep(50);
+    DeleteFileW(running.c_str());
     return 0;
 }
