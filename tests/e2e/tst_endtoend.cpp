@@ -538,10 +538,11 @@ private Q_SLOTS:
         regionalSettings = settings;
         startWizard();
         keys({"Return", "Return", "Return", "Return", "Return", "Return"});
-        // On, "Dated", the date picker ticked (16 May 2002), then the time
-        // picker: an hour back from midnight, 45 minutes and 30 seconds.
+        // On, "Dated", the date picker ticked by its check box (16 May
+        // 2002), then past the date's field and the time's check box to the
+        // time's field: an hour back from midnight, 45 minutes and 30 seconds.
         keys({"Tab", "space", "Tab", "End", "Tab", "space"});
-        keys({"Tab", "Left", "Left", "Down", "Right", "4", "5", "3", "0"});
+        keys({"Tab", "Tab", "Tab", "Left", "Left", "Down", "Right", "4", "5", "3", "0"});
         keys({"Return", "Return"});
 
         verifyHandOff();
