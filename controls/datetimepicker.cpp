@@ -1,7 +1,7 @@
 #include "datetimepicker.h"
 
-#include "pickeraccessible.h"
 #include "fixedpalette.h"
+#include "pickeraccessible.h"
 #include "pickerfield.h"
 #include "screenarea.h"
 #include "textstyles.h"

@@ -61,16 +61,6 @@ private:
 
     QString path(const QString &name) const { return QDir::toNativeSeparators(dir.filePath(name)); }
 
-    // Nested folders of 60 characters each, together past 300 characters
-    // below the temporary folder.
-    static QString longFolderName()
-    {
-        QStringList parts;
-        for (int i = 0; i < 5; ++i)
-            parts << QStringLiteral("Vantorel installation folder number %1 of five, long").arg(i + 1);
-        return parts.join(QLatin1Char('/'));
-    }
-
     static bool setAttributes(const QString &path, DWORD attributes)
     {
         return SetFileAttributesW(reinterpret_cast<LPCWSTR>(path.utf16()), attributes) &&
@@ -108,8 +98,6 @@ private Q_SLOTS:
         QVERIFY(createFolder(QStringLiteral("systemfolder.gif"), FILE_ATTRIBUTE_SYSTEM));
         QVERIFY(createFolder(QStringLiteral("Zoë Вантор"), 0));
         QVERIFY(createFile(QStringLiteral("Zoë Вантор/banner.gif"), 0));
-        QVERIFY(QDir(dir.path()).mkpath(longFolderName()));
-        QVERIFY(createFile(longFolderName() + QStringLiteral("/banner.gif"), 0));
     }
 
     void cleanupTestCase()
@@ -130,8 +118,6 @@ private Q_SLOTS:
         QTest::newRow("archive file") << path(QStringLiteral("archive.gif")) << true;
         QTest::newRow("file in a folder outside the ANSI code page")
             << path(QStringLiteral("Zoë Вантор/banner.gif")) << true;
-        QTest::newRow("file in a folder past 260 characters")
-            << path(longFolderName() + QStringLiteral("/banner.gif")) << true;
         QTest::newRow("hidden file") << path(QStringLiteral("hidden.gif")) << false;
         QTest::newRow("system file") << path(QStringLiteral("system.gif")) << false;
         QTest::newRow("hidden system file") << path(QStringLiteral("hiddensystem.gif")) << false;

@@ -15,9 +15,9 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <signal.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
-#include <signal.h>
 #include <sys/types.h>
 
 static void initAssets()
