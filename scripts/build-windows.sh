@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Windows build: cross-compiles VantorelWizard.exe and its unit and widget
 # tests for 64-bit Windows with Debian's MinGW-w64, against a static Qt built
-# from Debian's own qt6-base source.  The Qt build takes about 20 minutes on
+# from Debian's own qt6-base source.  The Qt build takes about 30 minutes on
 # two cores; it is kept in a cache folder outside the work tree and reused
 # while the Qt version and the options below stay the same.
 #
@@ -116,7 +116,7 @@ LIST
 }
 
 if [ ! -f "$qt_home/complete" ]; then
-    echo "Building Qt $qt_version for Windows into $qt_home (about 20 minutes on two cores)"
+    echo "Building Qt $qt_version for Windows into $qt_home (about 30 minutes on two cores)"
     rm -rf "$qt_prefix"
     mkdir -p "$qt_home"
     # Qt records the toolchain file's path; a copy beside it keeps the cache
