@@ -18,18 +18,17 @@ struct HeldMessage
 QtMessageHandler previousHandler = nullptr;
 QList<HeldMessage> heldMessages;
 
-[[noreturn]] void noDisplay()
+// One line instead of Qt's page of advice and an abort.
+[[noreturn]] void exitWithLine(const char *line)
 {
-    std::fputs("VantorelWizard: no display was found.\n", stderr);
+    std::fputs(line, stderr);
     std::fflush(nullptr);
     std::_Exit(ApplicationStart::NoDisplayExitCode);
 }
 
-[[noreturn]] void noPlatform()
+[[noreturn]] void noDisplay()
 {
-    std::fputs("VantorelWizard: the display platform could not be started.\n", stderr);
-    std::fflush(nullptr);
-    std::_Exit(ApplicationStart::NoDisplayExitCode);
+    exitWithLine("VantorelWizard: no display was found.\n");
 }
 
 // While the platform is set up, its complaints are held back: when it fails
@@ -51,7 +50,7 @@ void holdWhileStarting(QtMsgType type, const QMessageLogContext &context, const 
     if (text.contains(QLatin1String("platform plugin"))) {
         if (noServer)
             noDisplay();
-        noPlatform();
+        exitWithLine("VantorelWizard: the display platform could not be started.\n");
     }
     // Anything else is reported as Qt reports it.
     for (const HeldMessage &held : std::as_const(heldMessages))

@@ -222,6 +222,21 @@ standin_runs() {
     sleep 0.5
     tr -d '\r' <"$1/standin-runs.txt" 2>/dev/null || true
 }
+# After the last click: the wizard ends with status 0 and the stand-in in
+# folder $2 (Windows form; $3 its Linux form) ran once there, with no
+# arguments.  $1 starts each line of the report.
+expect_handoff() {
+    wait_wizard
+    if [ "$status" = 0 ]; then pass "$1the wizard exited with status 0"; else fail "$1the wizard's exit: $status"; fi
+    local expected actual
+    expected=$(printf '0\t%s' "$2")
+    actual=$(standin_runs "$3")
+    if [ "$actual" = "$expected" ]; then
+        pass "$1Vantorel.exe started once, with no arguments, in the wizard's folder"
+    else
+        fail "$1Vantorel.exe starts: expected '$expected', got '$actual'"
+    fi
+}
 
 if ! start_wizard "$folder_win"; then
     fail "no window titled 'Vantorel Wizard'"
@@ -266,16 +281,7 @@ click_at 61 243 # chkIEFavSheild, on the first step's panel
 click_button "${next[@]}"
 click_button "${cancel[@]}"
 
-wait_wizard
-if [ "$status" = 0 ]; then pass "the wizard exited with status 0"; else fail "the wizard's exit: $status"; fi
-
-expected=$(printf '0\t%s' "$folder_win")
-actual=$(standin_runs "$folder_unix")
-if [ "$actual" = "$expected" ]; then
-    pass "Vantorel.exe started once, with no arguments, in the wizard's folder"
-else
-    fail "Vantorel.exe starts: expected '$expected', got '$actual'"
-fi
+expect_handoff "" "$folder_win" "$folder_unix"
 
 key='HKCU\Software\VB and VBA Program Settings\Vantorel\UserSettings'
 values=$(wine reg query "$key" 2>/dev/null | tr -d '\r' | awk 'NF >= 3 && $2 ~ /^REG_/ { print $1, $2, $3 }' | sort)
@@ -349,15 +355,7 @@ mkdir -p "$long_unix"
 cp "$tmp/VantorelWizard.exe" "$build/tests/Vantorel.exe" "$long_unix/"
 if start_wizard "$long_win"; then
     click_button "${cancel[@]}"
-    wait_wizard
-    if [ "$status" = 0 ]; then pass "long folder: the wizard exited with status 0"; else fail "long folder: exit $status"; fi
-    expected=$(printf '0\t%s' "$long_win")
-    actual=$(standin_runs "$long_unix")
-    if [ "$actual" = "$expected" ]; then
-        pass "long folder: Vantorel.exe started once, with no arguments, in the wizard's folder"
-    else
-        fail "long folder: Vantorel.exe starts: expected '$expected', got '$actual'"
-    fi
+    expect_handoff "long folder: " "$long_win" "$long_unix"
 else
     fail "long folder: no window titled 'Vantorel Wizard'"
     kill "$wizard_pid" 2>/dev/null || true
