@@ -1,9 +1,9 @@
 #include "textstyles.h"
 
+#include "baselinelabel.h"
+
 #include <QFontDatabase>
-#include <QFontMetricsF>
 #include <QHash>
-#include <QLabel>
 #include <QWidget>
 
 #include <array>
@@ -124,19 +124,17 @@ void TextStyles::setTextColour(QWidget *label, const QColor &colour)
     label->setPalette(palette);
 }
 
-void TextStyles::centreCapitalsOnFace(QLabel &label, const QRect &face)
+void TextStyles::centreCapitalsOnFace(BaselineLabel &label, const QRect &face)
 {
     // The pictures put their baseline a whole pixel below the middle of the
     // capitals, (face height + capital height) / 2, at their own size and at
     // twice it alike.  Their capitals, drawn in 11-pixel DejaVu Sans Bold,
     // are 8 pixels tall.  That is not measured from the label's font: its
     // drawn rows depend on the hinting, which is off wherever the screen is
-    // scaled, and on Windows the label's face is another.
+    // scaled, and on Windows the label's face is another.  Scaled by a
+    // fractional ratio, the pictures' baseline can fall between device rows,
+    // and the label's goes there with it.
     constexpr qreal PictureCapitals = 8;
     const qreal baseline = std::round((face.height() + PictureCapitals) / 2.0);
-    const qreal wanted = face.top() - label.y() + baseline;
-    const QFontMetricsF metrics(label.font());
-    QMargins margins = label.contentsMargins();
-    margins.setTop(std::max(0, int(std::lround(wanted - metrics.ascent()))));
-    label.setContentsMargins(margins);
+    label.setBaseline(face.top() - label.y() + baseline);
 }

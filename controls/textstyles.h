@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QFont>
 
-class QLabel;
+class BaselineLabel;
 class QRect;
 class QWidget;
 
@@ -44,9 +44,9 @@ QFont classicFont(const char *family, int pixelSize, bool bold);
 
 void setTextColour(QWidget *label, const QColor &colour);
 
-// Moves a top-aligned label's text down so that its capitals sit on the
-// rows where the button pictures put theirs: centred on the face, whose
-// rectangle is given in the label's parent.  The label keeps its place.
-void centreCapitalsOnFace(QLabel &label, const QRect &face);
+// Puts a label's baseline where the button pictures put theirs, so that its
+// capitals sit on the same rows: centred on the face, whose rectangle is
+// given in the label's parent.  The label keeps its place.
+void centreCapitalsOnFace(BaselineLabel &label, const QRect &face);
 
 } // namespace TextStyles

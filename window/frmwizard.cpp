@@ -3,6 +3,7 @@
 #include "accessiblenames.h"
 #include "bannerview.h"
 #include "controls/accessibletree.h"
+#include "controls/baselinelabel.h"
 #include "controls/buttonface.h"
 #include "controls/checkboxstyle.h"
 #include "controls/classicinput.h"
@@ -117,7 +118,8 @@ QWidget *createControl(const ControlDef &def, QWidget *parent, qreal pixelRatio)
         return box;
     }
     case ControlKind::Label: {
-        auto *label = new QLabel(parent);
+        // The Back caption goes on the baseline of the pictures' captions.
+        auto *label = def.style == TextStyle::Back ? new BaselineLabel(parent) : new QLabel(parent);
         label->setTextFormat(Qt::PlainText);
         label->setText(def.caption);
         label->setFont(TextStyles::font(def.style));
@@ -354,7 +356,7 @@ void FrmWizard::buildControls(const QString &panel)
 
     // The Back caption is a label over a face without text: its capitals go
     // on the rows of those of Cancel and Next, which the pictures carry.
-    if (auto *back = qobject_cast<QLabel *>(built.value(QStringLiteral("lblback"))))
+    if (auto *back = qobject_cast<BaselineLabel *>(built.value(QStringLiteral("lblback"))))
         TextStyles::centreCapitalsOnFace(*back, built.value(QStringLiteral("ImgRegNormal"))->geometry());
 
     AccessibleNames::apply(built, m_controls);
