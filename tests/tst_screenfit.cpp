@@ -277,14 +277,12 @@ private Q_SLOTS:
         const auto back = rows("ImgRegNormal");
         const auto next = rows("ImgNextNormal");
         const auto cancel = rows("ImgCancelNormal");
-        // The capitals' tops on one row; the label's own glyphs may come out
-        // a device row taller than the pictures' scaled ones, no more.
+        // The capitals' tops on one row (the l of Cancel stands above its
+        // capitals) and the three baselines on one row.
         QVERIFY(back.first > 0 && next.first > 0 && cancel.first > 0);
         QCOMPARE(back.first, next.first);
-        QVERIFY2(
-            qAbs(back.second - next.second) <= 1 && qAbs(back.second - cancel.second) <= 1,
-            qPrintable(
-                QStringLiteral("baselines %1, %2, %3").arg(cancel.second).arg(back.second).arg(next.second)));
+        QCOMPARE(back.second, next.second);
+        QCOMPARE(back.second, cancel.second);
 
         // The whole check box inside its control: its rim along the right
         // and bottom edges, darker than the white inside of the box.
