@@ -63,6 +63,12 @@ qt_options=(
     -no-feature-vulkan -no-feature-sessionmanager -no-feature-movie
     -no-feature-imageformat_ppm -no-feature-imageformat_xbm
     -no-feature-sharedmemory -no-feature-systemsemaphore
+    # Qt's own copy of the MIME database (0.34 MB): nothing in the wizard asks
+    # what type a file is.  The calendars it never shows, and SHA-3 at its
+    # smallest rather than its fastest.
+    -no-feature-mimetype-database
+    -no-feature-hijricalendar -no-feature-islamiccivilcalendar -no-feature-jalalicalendar
+    -no-feature-sha3-fast
 )
 qt_key=$( (printf '%s\n' "${qt_options[@]}"; cat "$toolchain") | sha256sum | cut -c1-12)
 qt_cache=${VANTOREL_QT_CACHE:-$HOME/.cache/vantorel-qt-mingw}
@@ -134,6 +140,11 @@ fi
 # Qt's own toolchain file loads the MinGW one and finds the host's tools.  The
 # tests run under Wine through ctest (scripts/test-windows.sh).
 build=${VANTOREL_WIN_BUILD:-build/windows}
+# A build folder set up against another Qt keeps that Qt's paths in its cache
+# and would link the old libraries: it is set up afresh.
+if [ -f "$build/CMakeCache.txt" ] && ! grep -qF "Qt6_DIR:PATH=$qt_prefix/" "$build/CMakeCache.txt"; then
+    rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+fi
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DVANTOREL_WARNINGS_AS_ERRORS=ON \
     -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DCMAKE_CROSSCOMPILING_EMULATOR=wine >/dev/null

@@ -122,7 +122,8 @@ if x86_64-w64-mingw32-nm "$build/VantorelWizard.exe" 2>&1 | grep -q 'no symbols'
 else
     fail "the exe carries a symbol table"
 fi
-if [ "$size" -le $((14 * 1024 * 1024)) ]; then pass "the exe is at most 14 MiB"; else fail "the exe is over 14 MiB"; fi
+# 14 MB read the strict way, in millions of bytes.
+if [ "$size" -le 14000000 ]; then pass "the exe is at most 14 MB"; else fail "the exe is over 14 MB"; fi
 
 # The signing path, with a throwaway self-signed certificate made here; the
 # signed copy is the one driven below.
