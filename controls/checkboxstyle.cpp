@@ -1,8 +1,21 @@
 #include "checkboxstyle.h"
 
+#include <QApplication>
+#include <QPointer>
 #include <QWidget>
 
 #include <algorithm>
+
+CheckBoxStyle *CheckBoxStyle::shared()
+{
+    // A widget does not own the style it is given: the application does.
+    static QPointer<CheckBoxStyle> style;
+    if (!style) {
+        style = new CheckBoxStyle;
+        style->setParent(qApp);
+    }
+    return style;
+}
 
 int CheckBoxStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
 {

@@ -10,7 +10,9 @@ class CheckBoxStyle : public QProxyStyle
 {
     Q_OBJECT
 public:
-    using QProxyStyle::QProxyStyle;
+    // The one instance for every such check box: each proxy style makes a
+    // base style of its own, which one per check box would repeat for nothing.
+    static CheckBoxStyle *shared();
 
     int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
                     const QWidget *widget = nullptr) const override;

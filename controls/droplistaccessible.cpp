@@ -11,11 +11,11 @@ namespace {
 
 const char *const Property = "accessibleDropList";
 
-class DropListInterface : public QAccessibleWidget, public ReadOnlyText
+class DropListInterface : public ReadOnlyText
 {
 public:
     explicit DropListInterface(QComboBox *list)
-        : QAccessibleWidget(list, QAccessible::ComboBox)
+        : ReadOnlyText(list, QAccessible::ComboBox)
     {}
 
     QComboBox *list() const { return static_cast<QComboBox *>(widget()); }
@@ -61,13 +61,6 @@ public:
         }
     }
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
-
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface *>(static_cast<ReadOnlyText *>(this));
-        return QAccessibleWidget::interface_cast(type);
-    }
 
     QString readText() const override { return list()->currentText(); }
 };

@@ -11,11 +11,11 @@
 
 namespace {
 
-class PickerFieldAccessible : public QAccessibleWidget, public ReadOnlyText
+class PickerFieldAccessible : public ReadOnlyText
 {
 public:
     explicit PickerFieldAccessible(PickerField *field)
-        : QAccessibleWidget(field, QAccessible::SpinBox)
+        : ReadOnlyText(field, QAccessible::SpinBox)
     {}
 
     DateTimePicker *picker() const { return qobject_cast<DateTimePicker *>(widget()->parentWidget()); }
@@ -53,13 +53,6 @@ public:
                 list.append({QAccessible::queryAccessibleInterface(p->label()), QAccessible::Label});
         }
         return list;
-    }
-
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface *>(static_cast<ReadOnlyText *>(this));
-        return QAccessibleWidget::interface_cast(type);
     }
 
     QString readText() const override { return spoken(); }

@@ -1,5 +1,12 @@
 #include "readonlytext.h"
 
+void *ReadOnlyText::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface *>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
 void ReadOnlyText::selection(int, int *startOffset, int *endOffset) const
 {
     *startOffset = *endOffset = 0;

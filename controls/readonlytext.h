@@ -1,14 +1,20 @@
 #pragma once
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 
-// The text interface of a control that screen readers read and never edit
-// through it: the whole of readText(), with no selection and the caret at
-// its start.
-class ReadOnlyText : public QAccessibleTextInterface
+// The interface of a control that screen readers read as text and never
+// edit through it: the whole of readText(), with no selection and the caret
+// at its start.
+class ReadOnlyText : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
+    using QAccessibleWidget::QAccessibleWidget;
+    using QAccessibleWidget::text;
+
     virtual QString readText() const = 0;
+
+    void *interface_cast(QAccessible::InterfaceType type) override;
 
     void selection(int selectionIndex, int *startOffset, int *endOffset) const override;
     int selectionCount() const override;

@@ -284,22 +284,8 @@ private Q_SLOTS:
     {
         f->restOnBackground();
         const QImage shot = f->wizard->grab().toImage();
-        // The first and last rows of white ink on a face, its rounded ends left out.
         const auto inkRows = [this, &shot](const char *face) {
-            const QRect rect = f->control(face)->geometry();
-            int top = -1;
-            int bottom = -1;
-            for (int y = rect.top(); y <= rect.bottom(); ++y) {
-                for (int x = rect.left() + 15; x < rect.right() - 15; ++x) {
-                    const QColor c = shot.pixelColor(x, y);
-                    if (c.red() > 225 && c.green() > 225 && c.blue() > 225) {
-                        top = top < 0 ? y : top;
-                        bottom = y;
-                        break;
-                    }
-                }
-            }
-            return std::pair(top, bottom);
+            return captionInkRows(shot, f->control(face)->geometry());
         };
         const auto back = inkRows("ImgRegNormal");
         const auto next = inkRows("ImgNextNormal");

@@ -82,27 +82,6 @@ bool lineNear(const QImage &image, bool horizontal, int at, int start, int lengt
     return false;
 }
 
-// The first and last rows of white ink on a button face, in device pixels:
-// the top of its caption's capitals and its baseline.  The face's rounded
-// ends are left out.
-std::pair<int, int> inkRows(const QImage &image, const QRect &face, qreal ratio)
-{
-    int top = -1;
-    int bottom = -1;
-    const int ends = qRound(15 * ratio);
-    for (int y = face.top(); y <= face.bottom(); ++y) {
-        for (int x = face.left() + ends; x < face.right() - ends; ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (c.red() > 225 && c.green() > 225 && c.blue() > 225) {
-                top = top < 0 ? y : top;
-                bottom = y;
-                break;
-            }
-        }
-    }
-    return {top, bottom};
-}
-
 } // namespace
 
 class TestScreenFit : public QObject
@@ -272,7 +251,7 @@ private Q_SLOTS:
 
         // The captions of Cancel, Back and Next on the same rows.
         const auto rows = [&](const char *face) {
-            return inkRows(shot, deviceRect(f.control(face), f.wizard.get(), ratio), ratio);
+            return captionInkRows(shot, deviceRect(f.control(face), f.wizard.get(), ratio), ratio);
         };
         const auto back = rows("ImgRegNormal");
         const auto next = rows("ImgNextNormal");

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <memory>
+#include <utility>
 
 // A wizard window on fake services, loaded and shown as at start-up.
 struct WizardFixture
@@ -92,6 +93,12 @@ inline bool noWindowLeftOpen()
     }
     return true;
 }
+
+// The first and last rows of white ink on a button face in a picture of the
+// window taken at the given pixel ratio, face in that picture's pixels: the
+// top of its caption's capitals and its baseline.  The face's rounded ends
+// are left out.
+std::pair<int, int> captionInkRows(const QImage &shot, const QRect &face, qreal ratio = 1);
 
 // The base of the window tests: a fresh wizard for every test function, and
 // no window left open after it.

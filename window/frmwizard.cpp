@@ -138,9 +138,7 @@ QWidget *createControl(const ControlDef &def, QWidget *parent, qreal pixelRatio)
         auto *box = new QCheckBox(parent);
         // The box fills the control: some styles draw a larger one, which
         // the control would cut.
-        auto *style = new CheckBoxStyle;
-        style->setParent(box);
-        box->setStyle(style);
+        box->setStyle(CheckBoxStyle::shared());
         if (def.container == QLatin1String("PicSpySettings"))
             box->setCursor(Pictures::handCursor());
         return box;

@@ -314,17 +314,23 @@ def walk(executable):
         shutil.rmtree(base, ignore_errors=True)
 
 
-def main():
+def run_check(check, usage, passed):
+    """Runs check on the wizard's executable, the one argument: the exit
+    status for ctest, 0 when it passed."""
     if len(sys.argv) != 2:
-        print(__doc__, file=sys.stderr)
+        print(usage, file=sys.stderr)
         return 2
     try:
-        walk(os.path.abspath(sys.argv[1]))
+        check(os.path.abspath(sys.argv[1]))
     except Failure as failure:
         print("FAIL:", failure, file=sys.stderr)
         return 1
-    print("PASS: the wizard walked through AT-SPI")
+    print("PASS:", passed)
     return 0
+
+
+def main():
+    return run_check(walk, __doc__, "the wizard walked through AT-SPI")
 
 
 if __name__ == "__main__":

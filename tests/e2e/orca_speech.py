@@ -29,7 +29,7 @@ import time
 # The walk's helpers, without writing compiled copies into the source tree.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from atspi_walk import Failure, Session, program_folder  # noqa: E402
+from atspi_walk import Failure, Session, program_folder, run_check  # noqa: E402
 
 ORCA = "/usr/bin/orca"
 WRAPPER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca_linebuffered.py")
@@ -293,16 +293,7 @@ def speak(executable):
 
 
 def main():
-    if len(sys.argv) != 2:
-        print(__doc__, file=sys.stderr)
-        return 2
-    try:
-        speak(os.path.abspath(sys.argv[1]))
-    except Failure as failure:
-        print("FAIL:", failure, file=sys.stderr)
-        return 1
-    print("PASS: Orca read the wizard")
-    return 0
+    return run_check(speak, __doc__, "Orca read the wizard")
 
 
 if __name__ == "__main__":

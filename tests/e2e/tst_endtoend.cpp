@@ -1,5 +1,6 @@
 // The real program in a real X session, driven as a user drives it.
 
+#include "installedwizard.h"
 #include "xsession.h"
 
 #include <QDateTime>
@@ -84,26 +85,18 @@ private:
 
     void startWizard(bool withBanner = false, StandIn kind = StandIn::Script)
     {
-        QVERIFY(QDir().mkpath(programFolder()));
-        const QString executable = programFolder() + QStringLiteral("/VantorelWizard");
-        if (!QFile::exists(executable))
-            QVERIFY(QFile::copy(QStringLiteral(VANTOREL_EXECUTABLE), executable));
-        QVERIFY(QFile::setPermissions(executable, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QString executable = InstalledWizard::install(programFolder());
+        QVERIFY(!executable.isEmpty());
 
         // The stand-in main program notes where and how it was started.
-        const QString standIn = programFolder() + QStringLiteral("/Vantorel.exe");
-        {
-            QFile script(standIn);
-            QVERIFY(script.open(QIODevice::WriteOnly));
-            script.write("#!/bin/sh\n{ pwd; echo \"$#\"; } >> \"$(dirname \"$0\")/ran.txt\"\n");
-            // It stays, as the main program does, with whatever it inherited from the wizard.
-            if (kind == StandIn::KeepsRunning)
-                script.write("echo $$ >> \"$(dirname \"$0\")/running.txt\"\n"
-                             "exec sleep 120 </dev/null >/dev/null 2>&1\n");
-        }
+        QByteArray script = "{ pwd; echo \"$#\"; } >> \"$(dirname \"$0\")/ran.txt\"\n";
+        // It stays, as the main program does, with whatever it inherited from the wizard.
+        if (kind == StandIn::KeepsRunning)
+            script += "echo $$ >> \"$(dirname \"$0\")/running.txt\"\n"
+                      "exec sleep 120 </dev/null >/dev/null 2>&1\n";
         const bool runnable = kind == StandIn::Script || kind == StandIn::KeepsRunning;
-        QVERIFY(QFile::setPermissions(standIn, QFile::ReadOwner | QFile::WriteOwner |
-                                                   (runnable ? QFile::ExeOwner : QFile::Permissions())));
+        QVERIFY(InstalledWizard::writeStandIn(programFolder(), script, runnable));
+        const QString standIn = programFolder() + QStringLiteral("/Vantorel.exe");
         if (kind == StandIn::Folder)
             QVERIFY(QFile::remove(standIn) && QDir().mkpath(standIn));
         if (kind == StandIn::Missing)
@@ -225,12 +218,7 @@ private:
         QVERIFY(wizard->waitForFinished(5000));
         QCOMPARE(wizard->exitStatus(), QProcess::NormalExit);
         QCOMPARE(wizard->exitCode(), 0);
-        QFile ran(programFolder() + QStringLiteral("/ran.txt"));
-        QTRY_VERIFY_WITH_TIMEOUT(ran.exists() && ran.size() > 0, 5000);
-        QTest::qWait(200);
-        QVERIFY(ran.open(QIODevice::ReadOnly));
-        const QStringList lines =
-            QString::fromLocal8Bit(ran.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QStringList lines = InstalledWizard::ranLines(programFolder());
         QCOMPARE(lines.size(), 2);
         QCOMPARE(QDir(lines[0]).canonicalPath(), QDir(programFolder()).canonicalPath());
         QCOMPARE(lines[1], QStringLiteral("0"));

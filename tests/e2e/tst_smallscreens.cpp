@@ -1,6 +1,7 @@
 // The real program on small screens at the scales that desktops use: shown
 // whole at the largest scale that fits, and walked through by mouse.
 
+#include "installedwizard.h"
 #include "xsession.h"
 
 #include <QDir>
@@ -91,15 +92,9 @@ private Q_SLOTS:
         QVERIFY2(x->start(screen, dotsPerInch), "no X session: Xvfb, openbox and xdotool are needed");
         folder = std::make_unique<QTemporaryDir>();
         QVERIFY(QDir().mkpath(path("config")));
-        const QString executable = path("VantorelWizard");
-        QVERIFY(QFile::copy(QStringLiteral(VANTOREL_EXECUTABLE), executable));
-        {
-            QFile standIn(path("Vantorel.exe"));
-            QVERIFY(standIn.open(QIODevice::WriteOnly));
-            standIn.write("#!/bin/sh\necho ran >> \"$(dirname \"$0\")/ran.txt\"\n");
-        }
-        QVERIFY(QFile::setPermissions(path("Vantorel.exe"),
-                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QString executable = InstalledWizard::install(folder->path());
+        QVERIFY(!executable.isEmpty());
+        QVERIFY(InstalledWizard::writeStandIn(folder->path(), "echo ran >> \"$(dirname \"$0\")/ran.txt\"\n"));
 
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), x->display());

@@ -1,5 +1,6 @@
 // The real program in a Wayland session (weston), driven as a user drives it.
 
+#include "installedwizard.h"
 #include "westonsession.h"
 
 #include "controls/pictures.h"
@@ -94,20 +95,13 @@ private:
 
     void startWizard(const QProcessEnvironment &env)
     {
-        QVERIFY(QDir().mkpath(programFolder()));
-        const QString executable = programFolder() + QStringLiteral("/VantorelWizard");
-        QVERIFY(QFile::copy(QStringLiteral(VANTOREL_EXECUTABLE), executable));
-        QVERIFY(QFile::setPermissions(executable, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QString executable = InstalledWizard::install(programFolder());
+        QVERIFY(!executable.isEmpty());
         // The stand-in main program notes where, how and on which platform
         // setting it was started.
-        const QString standIn = programFolder() + QStringLiteral("/Vantorel.exe");
-        {
-            QFile script(standIn);
-            QVERIFY(script.open(QIODevice::WriteOnly));
-            script.write("#!/bin/sh\n{ pwd; echo \"$#\"; echo \"${QT_QPA_PLATFORM-unset}\"; } >> "
-                         "\"$(dirname \"$0\")/ran.txt\"\n");
-        }
-        QVERIFY(QFile::setPermissions(standIn, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(InstalledWizard::writeStandIn(
+            programFolder(),
+            "{ pwd; echo \"$#\"; echo \"${QT_QPA_PLATFORM-unset}\"; } >> \"$(dirname \"$0\")/ran.txt\"\n"));
 
         wizard = std::make_unique<QProcess>();
         wizard->setProcessEnvironment(env);
@@ -209,12 +203,7 @@ private:
         QVERIFY(wizard->waitForFinished(10000));
         QCOMPARE(wizard->exitStatus(), QProcess::NormalExit);
         QCOMPARE(wizard->exitCode(), 0);
-        QFile ran(programFolder() + QStringLiteral("/ran.txt"));
-        QTRY_VERIFY_WITH_TIMEOUT(ran.exists() && ran.size() > 0, 5000);
-        QTest::qWait(200);
-        QVERIFY(ran.open(QIODevice::ReadOnly));
-        const QStringList lines =
-            QString::fromLocal8Bit(ran.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QStringList lines = InstalledWizard::ranLines(programFolder());
         QCOMPARE(lines.size(), 3);
         QCOMPARE(QDir(lines[0]).canonicalPath(), QDir(programFolder()).canonicalPath());
         QCOMPARE(lines[1], QStringLiteral("0"));
