@@ -2,16 +2,19 @@
 
 #include "initext.h"
 #include "storefile.h"
+#include "storelink.h"
 #include "storelock.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <optional>
 
-IniFileStore::IniFileStore(QString configRoot, std::function<void()> whileWaiting)
+IniFileStore::IniFileStore(QString configRoot, std::function<void()> whileWaiting, FileCalls *calls)
     : m_configRoot(std::move(configRoot))
     , m_whileWaiting(std::move(whileWaiting))
+    , m_calls(calls ? *calls : m_systemCalls)
 {
     if (m_configRoot.isEmpty())
         m_configRoot = userConfigFolder();
@@ -60,12 +63,27 @@ bool IniFileStore::SaveSetting(const QString &app, const QString &section, const
     // A held lock is waited for a bounded time only, because the window
     // waits with us; the caller may bound several writes' waits together.
     StoreLock lock(path);
-    const QDeadlineTimer ownWait(LockWaitMilliseconds);
-    const Refusal locked = lock.take(std::min(ownWait, m_waitLimit), m_whileWaiting);
+    const QDeadlineTimer wait = std::min(QDeadlineTimer(LockWaitMilliseconds), m_waitLimit);
+    const Refusal locked = lock.take(wait, m_whileWaiting);
     if (locked != Refusal::None)
         return refuse(locked);
 
-    StoreFile file(path);
+    // A linked file is replaced where it lies.  A writer through the link
+    // (QSettings in the main program) locks beside the link; one given the
+    // file's own path locks beside the file.  This writer holds both, the
+    // link's first, so that it excludes either.
+    const StoreLink::Target target = StoreLink::resolve(path);
+    if (target.refusal != Refusal::None)
+        return refuse(target.refusal);
+    std::optional<StoreLock> targetLock;
+    if (target.path != path) {
+        targetLock.emplace(target.path);
+        const Refusal targetLocked = targetLock->take(wait, m_whileWaiting);
+        if (targetLocked != Refusal::None)
+            return refuse(targetLocked);
+    }
+
+    StoreFile file(target.path, m_calls);
     file.removeLeftovers();
     const std::optional<StoreFile::Contents> contents = file.read();
     if (!contents)
@@ -83,7 +101,10 @@ QString IniFileStore::GetSetting(const QString &app, const QString &section, con
 {
     // A writer replaces the file in one rename, so no lock is needed to
     // read a whole one.
-    const std::optional<StoreFile::Contents> contents = StoreFile(iniPath(app)).read();
+    const StoreLink::Target target = StoreLink::resolve(iniPath(app));
+    if (target.refusal != Refusal::None)
+        return defaultText;
+    const std::optional<StoreFile::Contents> contents = StoreFile(target.path, m_calls).read();
     if (!contents)
         return defaultText;
     return IniText(contents->bytes).value(section, key).value_or(defaultText);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "filecalls.h"
 #include "settingsstore.h"
 
 #include <functional>
@@ -8,15 +9,21 @@
 // application under the user's configuration folder
 // ($XDG_CONFIG_HOME/<app>/<app>.ini), in QSettings' INI format.  Other
 // programs keep their own keys in that file, so a write edits only its own
-// key's line and replaces the file atomically.
+// key's line and replaces the file atomically.  A file kept as a symbolic
+// link stays one: the file it points to is replaced, in its own folder.
 class IniFileStore final : public SettingsStore
 {
 public:
     // configRoot replaces the user's configuration folder (tests use a
     // temporary one); empty means the platform's own.  whileWaiting runs
     // now and then while a write waits for another writer's lock, so that
-    // the window can repaint.
-    explicit IniFileStore(QString configRoot = {}, std::function<void()> whileWaiting = {});
+    // the window can repaint.  calls replaces the system calls that replace
+    // the file (tests hand in a file system of their own); none means the
+    // system's own.
+    explicit IniFileStore(QString configRoot = {}, std::function<void()> whileWaiting = {},
+                          FileCalls *calls = nullptr);
+    IniFileStore(const IniFileStore &) = delete;
+    IniFileStore &operator=(const IniFileStore &) = delete;
 
     bool SaveSetting(const QString &app, const QString &section, const QString &key,
                      const QString &text) override;
@@ -40,4 +47,6 @@ private:
     std::function<void()> m_whileWaiting;
     QDeadlineTimer m_waitLimit{QDeadlineTimer::Forever};
     Refusal m_refusal = Refusal::None;
+    FileCalls m_systemCalls;
+    FileCalls &m_calls;
 };

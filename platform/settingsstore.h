@@ -12,8 +12,9 @@ public:
     enum class Refusal
     {
         None,
-        FolderReadOnly, // the folder (or the whole file system) takes no new file
-        FileReadOnly,   // the user may not write the file itself
+        FolderReadOnly,   // the folder (or the whole file system) takes no new file
+        FileReadOnly,     // the user may not write the file itself
+        FileUnchangeable, // the file is marked append-only or immutable: not even its owner may replace it
         DiskFull,
         Locked,          // another program held the store's lock past the wait
         NotAFile,        // a FIFO, a device, a folder or a link where a file or lock should be

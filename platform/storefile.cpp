@@ -1,8 +1,9 @@
 #include "storefile.h"
 
+#include "filecalls.h"
+
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <cerrno>
@@ -77,20 +78,23 @@ std::optional<QByteArray> accessListOf(int fd)
     }
 }
 
-// Why creating or writing a file in the folder failed.
-SettingsStore::Refusal refusalFor(int error)
+// The mode that a new file gets from the user's umask, as every other
+// program's new file does.  Linux tells the umask in the process's status;
+// elsewhere it is read the only other way, by setting it and back.
+mode_t newFileMode()
 {
-    switch (error) {
-    case ENOSPC:
-    case EDQUOT:
-        return SettingsStore::Refusal::DiskFull;
-    case EROFS:
-    case EACCES:
-    case EPERM:
-        return SettingsStore::Refusal::FolderReadOnly;
-    default:
-        return SettingsStore::Refusal::Other;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            bool ok = false;
+            const uint mask = line.startsWith("Umask:") ? line.sliced(6).trimmed().toUInt(&ok, 8) : 0;
+            if (ok)
+                return 0666 & ~mode_t(mask);
+        }
     }
+    const mode_t mask = ::umask(077);
+    ::umask(mask);
+    return 0666 & ~mask;
 }
 
 bool writeAll(int fd, const QByteArray &bytes)
@@ -109,11 +113,36 @@ bool writeAll(int fd, const QByteArray &bytes)
 
 } // namespace
 
-StoreFile::StoreFile(QString path)
+StoreFile::StoreFile(QString path, FileCalls &calls)
     : m_path(std::move(path))
-    , m_folder(QFileInfo(m_path).absolutePath())
-    , m_name(QFileInfo(m_path).fileName())
-{}
+    , m_calls(calls)
+{
+    // Split as written, not cleaned: a ".." after a linked folder is the
+    // kernel's to follow.
+    const qsizetype slash = m_path.lastIndexOf(u'/');
+    m_folder = slash > 0 ? m_path.first(slash) : slash == 0 ? QStringLiteral("/") : QStringLiteral(".");
+    m_name = m_path.sliced(slash + 1);
+}
+
+SettingsStore::Refusal StoreFile::refusalFor(int error, Place place)
+{
+    using Refusal = SettingsStore::Refusal;
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return Refusal::DiskFull;
+    case EROFS:
+        return Refusal::FolderReadOnly;
+    case EACCES:
+        return place == Place::File ? Refusal::FileReadOnly : Refusal::FolderReadOnly;
+    case EPERM:
+        // On the file: marked append-only or immutable (chattr +a, +i); on
+        // the folder, which an immutable folder answers to a new file.
+        return place == Place::File ? Refusal::FileUnchangeable : Refusal::FolderReadOnly;
+    default:
+        return Refusal::Other;
+    }
+}
 
 std::optional<StoreFile::Contents> StoreFile::read()
 {
@@ -127,16 +156,18 @@ std::optional<StoreFile::Contents> StoreFile::read()
     // Looked at before it is opened: opening a FIFO waits for a writer, and
     // opening a device may do something of its own.
     struct stat named = {};
-    if (::stat(path.constData(), &named) != 0)
+    if (::lstat(path.constData(), &named) != 0)
         return errno == ENOENT ? std::optional(Contents{}) : refuse(Refusal::Unreadable);
     if (!S_ISREG(named.st_mode))
         return refuse(Refusal::NotAFile);
     if (named.st_size > MaxBytes)
         return refuse(Refusal::TooLarge);
     // Non-blocking all the same, in case a FIFO took the file's place since.
-    Descriptor fd(::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    Descriptor fd(
+        m_calls.open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW, 0));
     if (fd.get() < 0)
-        return errno == ENOENT ? std::optional(Contents{}) : refuse(Refusal::Unreadable);
+        return errno == ENOENT ? std::optional(Contents{})
+                               : refuse(errno == ELOOP ? Refusal::NotAFile : Refusal::Unreadable);
     struct stat info = {};
     if (::fstat(fd.get(), &info) != 0)
         return refuse(Refusal::Unreadable);
@@ -180,20 +211,23 @@ bool StoreFile::replace(const QByteArray &bytes, const Contents &was)
     // never replaced, though the folder would let us.
     const QByteArray path = QFile::encodeName(m_path);
     if (was.exists && ::access(path.constData(), W_OK) != 0 && errno != ENOENT)
-        return refuse(Refusal::FileReadOnly);
+        return refuse(refusalFor(errno, Place::File));
 
     // A hidden name that no reader of the settings file would open: the
     // file's name between a dot and ".tmp", with a random part so that a
-    // leftover of a killed writer is never in the way.
+    // leftover of a killed writer is never in the way.  Made for the user
+    // alone: another user watching the folder must never get to open it
+    // before it has the file's own mode, or read through it the lines the
+    // file keeps from them.
     QByteArray temporary;
     int created = -1;
     for (int attempt = 0; created < 0 && attempt < 16; ++attempt) {
         const QString random = QString::number(QRandomGenerator::global()->generate64(), 36);
         temporary = QFile::encodeName(m_folder + QStringLiteral("/.") + m_name + u'.' + random +
                                       QStringLiteral(".tmp"));
-        created = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        created = m_calls.open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (created < 0 && errno != EEXIST)
-            return refuse(refusalFor(errno));
+            return refuse(refusalFor(errno, Place::Folder));
     }
     Descriptor fd(created);
     if (fd.get() < 0)
@@ -203,7 +237,9 @@ bool StoreFile::replace(const QByteArray &bytes, const Contents &was)
         // Who may read and write the file stays as it was: the owner and
         // group first (a change of owner clears the set-id bits), then the
         // mode, then the access list, which sets the group bits of the mode
-        // as its mask.
+        // as its mask.  All before a byte is written.
+        if (!was.exists && ::fchmod(fd.get(), newFileMode()) != 0)
+            return refuse(Refusal::CannotKeepOwner);
         if (was.exists) {
             struct stat made = {};
             if (::fstat(fd.get(), &made) != 0)
@@ -221,9 +257,9 @@ bool StoreFile::replace(const QByteArray &bytes, const Contents &was)
         }
         // Every byte written, on the disk, and closed without an error:
         // a full disk shows here, at the latest at the flush.
-        if (!writeAll(fd.get(), bytes) || ::fsync(fd.get()) != 0 || !fd.close())
-            return refuse(refusalFor(errno));
-        Descriptor check(::open(temporary.constData(), O_RDONLY | O_CLOEXEC));
+        if (!writeAll(fd.get(), bytes) || m_calls.fsync(fd.get()) != 0 || !fd.close())
+            return refuse(refusalFor(errno, Place::Folder));
+        Descriptor check(m_calls.open(temporary.constData(), O_RDONLY | O_CLOEXEC, 0));
         if (check.get() < 0 || readAll(check.get(), bytes.size(), bytes.size()) != bytes)
             return refuse(Refusal::Other);
         return true;
@@ -232,14 +268,18 @@ bool StoreFile::replace(const QByteArray &bytes, const Contents &was)
         ::unlink(temporary.constData());
         return false;
     }
-    if (::rename(temporary.constData(), path.constData()) != 0) {
+    if (m_calls.rename(temporary.constData(), path.constData()) != 0) {
         const int error = errno;
         ::unlink(temporary.constData());
-        return refuse(refusalFor(error));
+        return refuse(refusalFor(error, was.exists ? Place::File : Place::Folder));
     }
-    // The rename itself must outlive a crash too.
-    Descriptor folder(::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.get() < 0 || ::fsync(folder.get()) != 0)
-        return refuse(Refusal::Other);
+    // The new file is in place: the write has succeeded, and is told so.
+    // The rename should outlive a crash too, but some network and FUSE file
+    // systems refuse to flush a folder (EINVAL), and a refusal told now
+    // would be false: the choices are saved.
+    Descriptor folder(
+        m_calls.open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
+    if (folder.get() >= 0)
+        m_calls.fsync(folder.get());
     return true;
 }

@@ -2,6 +2,8 @@
 
 #include "settingsstore.h"
 
+class FileCalls;
+
 #include <QByteArray>
 #include <QString>
 
@@ -15,7 +17,9 @@
 class StoreFile
 {
 public:
-    explicit StoreFile(QString path);
+    // The file at exactly this path, never through a symbolic link (see
+    // StoreLink), replaced by way of calls.
+    StoreFile(QString path, FileCalls &calls);
 
     // The largest file read: a settings file is a few kilobytes, and a
     // larger one would hold the window for as long as it takes to edit.
@@ -32,16 +36,17 @@ public:
         QByteArray accessList; // the POSIX access ACL as the file system keeps it; empty for none
     };
 
-    // The file's bytes, through a symbolic link; empty when there is no
-    // file; nothing when it is there but cannot be read as a whole, or is
-    // not a regular file (refusal() says why).  Never blocks on a FIFO or
-    // a device and never reads one.
+    // The file's bytes; empty when there is no file; nothing when it is
+    // there but cannot be read as a whole, or is not a regular file (a
+    // symbolic link included; refusal() says why).  Never blocks on a FIFO
+    // or a device and never reads one.
     std::optional<Contents> read();
 
-    // Puts the bytes in place of the file, and of a symbolic link at its
-    // place (the link's target stays as it was), with the owner, group,
-    // mode and access list of the file that was read.  Refused when the
-    // user may not write that file, or when they cannot be kept.
+    // Puts the bytes in place of the file, with the owner, group, mode and
+    // access list of the file that was read, or a new file's mode where
+    // there was none.  Refused when the user may not write that file, or
+    // when they cannot be kept.  Once the new file is in place the write
+    // has succeeded, whatever the folder's flush to the disk says after.
     bool replace(const QByteArray &bytes, const Contents &was);
 
     // Why the latest read or replace failed.
@@ -54,8 +59,21 @@ public:
     // Whether the name is one of this file's temporary files.
     bool isTemporaryName(const QString &fileName) const;
 
+    // What a call failed on: making a new file in the folder, or changing
+    // the file that is there.
+    enum class Place
+    {
+        Folder,
+        File,
+    };
+
+    // Why a call failed with this errno, as far as the errno tells; an
+    // errno that says nothing a user could act on gives Refusal::Other.
+    static SettingsStore::Refusal refusalFor(int error, Place place);
+
 private:
     QString m_path;
+    FileCalls &m_calls;
     QString m_folder;
     QString m_name;
     SettingsStore::Refusal m_refusal = SettingsStore::Refusal::None;

@@ -1,14 +1,14 @@
 #include "storelock.h"
 
+#include "storefile.h"
+
 #include <QFile>
-#include <QFileInfo>
 #include <QThread>
 
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -88,14 +88,26 @@ SettingsStore::Refusal StoreLock::take(QDeadlineTimer deadline, const std::funct
 
 SettingsStore::Refusal StoreLock::whyNotTaken() const
 {
-    // QLockFile tells a refused file apart from other errors, but not why;
-    // the folder tells.
-    const QByteArray folder = QFile::encodeName(QFileInfo(m_path).absolutePath());
+    // QLockFile tells a refused file apart from other errors, but not why.
+    // The folder's rights tell first; then the lock file is made the way
+    // QLockFile makes it, and the system's own answer tells.  A file
+    // system's free space says nothing by itself: /sys and /proc tell none.
+    const QByteArray folder = QFile::encodeName(m_path.first(m_path.lastIndexOf(u'/') + 1));
     if (::access(folder.constData(), W_OK) != 0)
-        return errno == EROFS || errno == EACCES || errno == EPERM ? SettingsStore::Refusal::FolderReadOnly
-                                                                   : SettingsStore::Refusal::Other;
-    struct statvfs space = {};
-    if (::statvfs(folder.constData(), &space) == 0 && (space.f_bavail == 0 || space.f_favail == 0))
-        return SettingsStore::Refusal::DiskFull;
-    return SettingsStore::Refusal::Other;
+        return StoreFile::refusalFor(errno, StoreFile::Place::Folder);
+    const QByteArray path = QFile::encodeName(m_path);
+    const int fd = ::open(path.constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0600);
+    if (fd < 0) {
+        // Refused although the folder's rights let us write: the file
+        // system makes no files there (sysfs answers so to root).
+        return errno == EACCES ? SettingsStore::Refusal::Other
+                               : StoreFile::refusalFor(errno, StoreFile::Place::Folder);
+    }
+    // Made, so its first bytes failed, as on a full disk.
+    const bool written = ::write(fd, "\n", 1) == 1;
+    const int error = errno;
+    ::close(fd);
+    ::unlink(path.constData());
+    return written ? SettingsStore::Refusal::Other : StoreFile::refusalFor(error, StoreFile::Place::Folder);
 }

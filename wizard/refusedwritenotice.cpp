@@ -2,28 +2,41 @@
 
 #include "okmessagebox.h"
 
-#include <algorithm>
-#include <iterator>
-#include <utility>
-
 namespace {
 
 using Refusal = SettingsStore::Refusal;
 
-// The reason in words a user can act on.
-constexpr std::pair<Refusal, const char *> Reasons[] = {
-    {Refusal::FolderReadOnly, "the folder is read-only"},
-    {Refusal::FileReadOnly, "the file is read-only"},
-    {Refusal::DiskFull, "the disk is full"},
-    {Refusal::Locked, "another program kept it locked"},
-    {Refusal::NotAFile, "something other than an ordinary file is in its place"},
-    {Refusal::TooLarge, "the file is too large"},
-    {Refusal::CannotKeepOwner, "its owner or permissions could not be kept"},
-    {Refusal::Unreadable, "the file could not be read"},
-    {Refusal::UnsafeEdit, "its text could not be changed safely"},
-};
-
-constexpr char OtherReason[] = "the system refused to write them";
+// The reason in words a user can act on.  A switch without a default, so
+// that the compiler names a refusal added without its words.
+const char *reasonFor(Refusal why)
+{
+    switch (why) {
+    case Refusal::FolderReadOnly:
+        return "the folder is read-only";
+    case Refusal::FileReadOnly:
+        return "the file is read-only";
+    case Refusal::FileUnchangeable:
+        return "the file cannot be changed";
+    case Refusal::DiskFull:
+        return "the disk is full";
+    case Refusal::Locked:
+        return "another program kept it locked";
+    case Refusal::NotAFile:
+        return "something other than an ordinary file is in its place";
+    case Refusal::TooLarge:
+        return "the file is too large";
+    case Refusal::CannotKeepOwner:
+        return "its owner or permissions could not be kept";
+    case Refusal::Unreadable:
+        return "the file could not be read";
+    case Refusal::UnsafeEdit:
+        return "its text could not be changed safely";
+    case Refusal::None:
+    case Refusal::Other:
+        break;
+    }
+    return "the system refused to write them";
+}
 
 } // namespace
 
@@ -34,20 +47,17 @@ RefusedWriteNotice::RefusedWriteNotice(const SettingsStore &store, OkMessageBox 
 
 QString RefusedWriteNotice::Message(const QString &productName, const QString &location, Refusal why)
 {
-    const auto *reason = std::find_if(std::begin(Reasons), std::end(Reasons),
-                                      [why](const auto &entry) { return entry.first == why; });
-    const char *const words = reason != std::end(Reasons) ? reason->second : OtherReason;
     return QStringLiteral("%1 could not save your choices in %2: %3.")
-        .arg(productName, location, QLatin1String(words));
+        .arg(productName, location, QLatin1String(reasonFor(why)));
 }
 
-void RefusedWriteNotice::Refused(const QString &productName, const QString &app)
+void RefusedWriteNotice::Refused(const QString &productName)
 {
     if (m_told)
         return;
     // Set before the box shows: the box's own event loop may run another
     // write, which must not show a second box over the first.
     m_told = true;
-    m_messageBox.SetMessage(Message(productName, m_store.Location(app), m_store.LastRefusal()));
+    m_messageBox.SetMessage(Message(productName, m_store.Location(productName), m_store.LastRefusal()));
     m_messageBox.ShowModal();
 }

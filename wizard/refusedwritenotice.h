@@ -15,8 +15,9 @@ class RefusedWriteNotice
 public:
     RefusedWriteNotice(const SettingsStore &store, OkMessageBox &messageBox);
 
-    // After a write to the application's values that the store refused.
-    void Refused(const QString &productName, const QString &app);
+    // After a write that the store refused to the product's values, which
+    // the store keeps under the product's name.
+    void Refused(const QString &productName);
 
     static QString Message(const QString &productName, const QString &location, SettingsStore::Refusal why);
 

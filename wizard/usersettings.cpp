@@ -12,9 +12,9 @@ UserSettings::UserSettings(SettingsStore &store, const Host &host, OkMessageBox 
 
 void UserSettings::Save(const QString &key, const QString &text)
 {
-    const QString app = m_host.ProductName();
-    if (!m_store.SaveSetting(app, SettingsKeys::Section, key, text))
-        m_notice.Refused(app, app);
+    const QString productName = m_host.ProductName();
+    if (!m_store.SaveSetting(productName, SettingsKeys::Section, key, text))
+        m_notice.Refused(productName);
 }
 
 QString UserSettings::Get(const QString &key, const QString &defaultText)
