@@ -1,8 +1,10 @@
 #include "fakehost.h"
+#include "platform/filecalls.h"
 #include "platform/inifilestore.h"
 #include "platform/regionalformats.h"
 #include "platform/storefile.h"
 #include "window/frmwizard.h"
+#include "wizard/refusedwritenotice.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,7 +26,10 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <grp.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -35,9 +40,13 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
+
+constexpr uid_t nobody = 65534;
+constexpr gid_t nogroup = 65534;
 
 const QString app = QStringLiteral("Vantorel");
 const QString section = QStringLiteral("UserSettings");
@@ -130,6 +139,101 @@ public:
 private:
     pid_t m_pid = -1;
     bool m_holding = false;
+};
+
+// Whether a program of another user (nobody) could open the file for
+// reading at this moment.
+bool openableByNobody(const QByteArray &path)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(nogroup) != 0 || ::setuid(nobody) != 0)
+            ::_exit(2);
+        ::_exit(::open(path.constData(), O_RDONLY | O_NONBLOCK) >= 0 ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
+
+// Runs the write in a child process as the user (nobody, or root as this
+// test runs) and gives the store's refusal.
+SettingsStore::Refusal saveAs(uid_t user, const QString &configRoot)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (user != ::geteuid() &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(nogroup) != 0 || ::setuid(user) != 0))
+            ::_exit(100);
+        IniFileStore store(configRoot);
+        store.SaveSetting(app, section, QStringLiteral("Day"), QStringLiteral("7"));
+        ::_exit(int(store.LastRefusal()));
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return SettingsStore::Refusal(-1);
+    return SettingsStore::Refusal(WEXITSTATUS(status));
+}
+
+// The system's own calls, but for those that a test makes fail as a given
+// file system would, and with a look at the files at each step.
+class FakeFileCalls final : public FileCalls
+{
+public:
+    int folderOpenError = 0; // an errno for the open of the folder, to flush it
+    int folderSyncError = 0; // an errno for the flush of the folder
+    int fileSyncError = 0;   // an errno for the flush of the temporary file
+    int folderOpens = 0;
+    int folderSyncs = 0;
+    int fileSyncs = 0;
+    // Right after the temporary file is made, at its flush, and before the
+    // rename puts it in place.
+    std::function<void(const QByteArray &path)> onCreated;
+    std::function<void()> onFileSync;
+    std::function<void(const QByteArray &from)> onRename;
+
+    int open(const char *path, int flags, mode_t mode) override
+    {
+        if (flags & O_DIRECTORY) {
+            ++folderOpens;
+            if (folderOpenError != 0) {
+                errno = folderOpenError;
+                return -1;
+            }
+        }
+        const int fd = ::open(path, flags, mode);
+        if (fd >= 0 && (flags & O_CREAT) && onCreated)
+            onCreated(path);
+        return fd;
+    }
+
+    int fsync(int fd) override
+    {
+        struct stat info = {};
+        if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+            ++folderSyncs;
+            if (folderSyncError != 0) {
+                errno = folderSyncError;
+                return -1;
+            }
+        } else {
+            ++fileSyncs;
+            if (onFileSync)
+                onFileSync();
+            if (fileSyncError != 0) {
+                errno = fileSyncError;
+                return -1;
+            }
+        }
+        return ::fsync(fd);
+    }
+
+    int rename(const char *from, const char *to) override
+    {
+        if (onRename)
+            onRename(from);
+        return ::rename(from, to);
+    }
 };
 
 } // namespace
@@ -408,36 +512,349 @@ private Q_SLOTS:
         QCOMPARE(QFile::permissions(iniPath()), before);
     }
 
-    // A symbolic link in the file's place is replaced by the new file; what
-    // it points to stays as it was.
-    void symbolicLinkIsReplacedNotWrittenThrough_data()
+    // A settings file kept as a symbolic link stays a link: the file at its
+    // end is replaced in its own folder, and keeps its mode.  A link that
+    // leads nowhere, a loop, another user's link, and a file at its end
+    // that the writer may not replace, are refused and all left as they
+    // were.  Each write runs as the user of the row (nobody needs root).
+    void linkedFileStaysALink_data()
     {
-        QTest::addColumn<bool>("targetExists");
-        QTest::newRow("link to a file") << true;
-        QTest::newRow("dangling link") << false;
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<SettingsStore::Refusal>("why");
+        using Refusal = SettingsStore::Refusal;
+        QTest::newRow("absolute link") << "absolute" << Refusal::None;
+        // Resolved from the link's folder, not from where the program runs.
+        QTest::newRow("relative link") << "relative" << Refusal::None;
+        QTest::newRow("link to a link, the second relative") << "chain" << Refusal::None;
+        QTest::newRow("written by its owner, nobody") << "absolute nobody" << Refusal::None;
+        QTest::newRow("dangling link") << "dangling" << Refusal::NotAFile;
+        QTest::newRow("loop of two links") << "loop" << Refusal::NotAFile;
+        QTest::newRow("link to itself") << "self" << Refusal::NotAFile;
+        QTest::newRow("link to a folder") << "folder" << Refusal::NotAFile;
+        QTest::newRow("another user's link") << "absolute foreign-link" << Refusal::NotAFile;
+        QTest::newRow("file at its end past 16 MiB") << "absolute large" << Refusal::TooLarge;
+        QTest::newRow("file at its end read-only to its owner")
+            << "absolute nobody read-only" << Refusal::FileReadOnly;
+        QTest::newRow("file at its end another user's, in another user's folder")
+            << "absolute nobody foreign-target" << Refusal::FolderReadOnly;
     }
 
-    void symbolicLinkIsReplacedNotWrittenThrough()
+    void linkedFileStaysALink()
     {
-        QFETCH(bool, targetExists);
-        const QString target = root->path() + QStringLiteral("/elsewhere.ini");
-        const QByteArray targetText = "[UserSettings]\nDay=3\nLanguage=English\n";
-        if (targetExists)
-            QVERIFY(writeFile(target, targetText));
+        QFETCH(QString, fixture);
+        QFETCH(SettingsStore::Refusal, why);
+        const QStringList parts = fixture.split(u' ');
+        const bool asNobody = parts.contains(QStringLiteral("nobody"));
+        if ((asNobody || parts.contains(QStringLiteral("foreign-link"))) && ::geteuid() != 0)
+            QSKIP("needs root, to write as a second user (nobody)");
+        const QString shape = parts[0];
+        const QString folder = root->path() + QStringLiteral("/Vantorel");
+        const QString dotfiles = root->path() + QStringLiteral("/dotfiles");
+        const QString target = dotfiles + QStringLiteral("/Vantorel.ini");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QDir().mkpath(dotfiles));
+        const QByteArray before = "; kept in dotfiles\n[UserSettings]\nDay=3\n";
+        QVERIFY(writeFile(target, before));
+        const QByteArray targetPath = QFile::encodeName(target);
+        QCOMPARE(::chmod(targetPath.constData(), 0640), 0);
+        if (parts.contains(QStringLiteral("large")))
+            QVERIFY(QFile::resize(target, 16 * 1024 * 1024 + 1));
+        if (shape == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(root->path() + QStringLiteral("/afolder")));
+
+        const QByteArray link = QFile::encodeName(iniPath());
+        const QByteArray linkText =
+            shape == QLatin1String("absolute")   ? targetPath
+            : shape == QLatin1String("relative") ? QByteArray("../dotfiles/Vantorel.ini")
+            : shape == QLatin1String("chain")    ? QFile::encodeName(root->path()) + "/middle.ini"
+            : shape == QLatin1String("dangling") ? QByteArray("../dotfiles/gone.ini")
+            : shape == QLatin1String("loop")     ? QByteArray("../loop.ini")
+            : shape == QLatin1String("self")     ? QByteArray("Vantorel.ini")
+                                                 : QByteArray("../afolder");
+        QCOMPARE(::symlink(linkText.constData(), link.constData()), 0);
+        if (shape == QLatin1String("chain"))
+            QCOMPARE(::symlink("dotfiles/Vantorel.ini",
+                               QFile::encodeName(root->path() + "/middle.ini").constData()),
+                     0);
+        if (shape == QLatin1String("loop"))
+            QCOMPARE(
+                ::symlink("Vantorel/Vantorel.ini", QFile::encodeName(root->path() + "/loop.ini").constData()),
+                0);
+
+        if (asNobody || parts.contains(QStringLiteral("foreign-link"))) {
+            QCOMPARE(::chmod(QFile::encodeName(root->path()).constData(), 0755), 0);
+            QCOMPARE(::chown(QFile::encodeName(folder).constData(), nobody, nogroup), 0);
+            QCOMPARE(::lchown(link.constData(), nobody, nogroup), 0);
+        }
+        if (asNobody && !parts.contains(QStringLiteral("foreign-target"))) {
+            QCOMPARE(::chown(QFile::encodeName(dotfiles).constData(), nobody, nogroup), 0);
+            QCOMPARE(::chown(targetPath.constData(), nobody, nogroup), 0);
+        }
+        if (parts.contains(QStringLiteral("read-only")))
+            QCOMPARE(::chmod(targetPath.constData(), 0440), 0);
+        if (parts.contains(QStringLiteral("foreign-target")))
+            QCOMPARE(::chmod(targetPath.constData(), 0666), 0); // writable, but its folder is root's
+        struct stat was = {};
+        QCOMPARE(::stat(targetPath.constData(), &was), 0);
+
+        QCOMPARE(saveAs(asNobody ? nobody : ::geteuid(), root->path()), why);
+
+        const bool written = why == SettingsStore::Refusal::None;
+        QVERIFY(QFileInfo(iniPath()).isSymLink());
+        char kept[4096] = {};
+        QCOMPARE(::readlink(link.constData(), kept, sizeof kept - 1), ssize_t(linkText.size()));
+        QCOMPARE(QByteArray(kept), linkText);
+        struct stat now = {};
+        QCOMPARE(::stat(targetPath.constData(), &now), 0);
+        if (!parts.contains(QStringLiteral("large")))
+            QCOMPARE(readFile(target), written ? QByteArray(before).replace("Day=3", "Day=7") : before);
+        QCOMPARE(now.st_ino != was.st_ino, written); // replaced whole, not written into
+        QCOMPARE(now.st_mode & 07777, was.st_mode & 07777);
+        QCOMPARE(now.st_uid, was.st_uid);
+        if (written && !asNobody) // a link of nobody's is no link for root to follow
+            QCOMPARE(IniFileStore(root->path()).GetSetting(app, section, QStringLiteral("Day"), QString()),
+                     QStringLiteral("7"));
+        // Nothing left behind, in either folder; no file made where a link
+        // leads nowhere.
+        QCOMPARE(
+            QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList{QStringLiteral("Vantorel.ini")});
+        QCOMPARE(
+            QDir(dotfiles).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList{QStringLiteral("Vantorel.ini")});
+        QVERIFY(QDir(root->path() + QStringLiteral("/afolder")).isEmpty());
+    }
+
+    // A writer through the link and a writer given the file's own path
+    // exclude each other: a write through the link takes the lock beside
+    // the link (as the main program's QSettings does) and the one beside the
+    // file at its end.
+    void linkedFileIsLockedAtBothEnds_data()
+    {
+        QTest::addColumn<QString>("heldLock");
+        QTest::newRow("held beside the link") << "Vantorel/Vantorel.ini.lock";
+        QTest::newRow("held beside the file") << "dotfiles/Vantorel.ini.lock";
+    }
+
+    void linkedFileIsLockedAtBothEnds()
+    {
+        QFETCH(QString, heldLock);
+        const QString target = root->path() + QStringLiteral("/dotfiles/Vantorel.ini");
+        const QByteArray before = "[UserSettings]\nDay=3\n";
+        QVERIFY(writeFile(target, before));
         QVERIFY(QDir().mkpath(root->path() + QStringLiteral("/Vantorel")));
         QVERIFY(QFile::link(target, iniPath()));
+        const LockHolder holder(root->path() + u'/' + heldLock);
+        QVERIFY(holder.holding());
 
         IniFileStore store(root->path());
-        QCOMPARE(store.GetSetting(app, section, QStringLiteral("Day"), QStringLiteral("0")),
-                 QLatin1String(targetExists ? "3" : "0"));
-        QVERIFY(store.SaveSetting(app, section, QStringLiteral("Day"), QStringLiteral("7")));
+        store.LimitWaits(QDeadlineTimer(200));
+        QVERIFY(!store.SaveSetting(app, section, QStringLiteral("Day"), QStringLiteral("7")));
+        QCOMPARE(store.LastRefusal(), SettingsStore::Refusal::Locked);
+        QCOMPARE(readFile(target), before);
+    }
 
-        QVERIFY(!QFileInfo(iniPath()).isSymLink());
-        QCOMPARE(fileText(), targetExists ? QByteArray("[UserSettings]\nDay=7\nLanguage=English\n")
-                                          : QByteArray("[UserSettings]\nDay=7\n"));
-        QCOMPARE(QFile::exists(target), targetExists);
-        if (targetExists)
-            QCOMPARE(readFile(target), targetText);
+    // Once the new file is in place the write is told saved, though the
+    // folder cannot be flushed (some network and FUSE file systems answer
+    // EINVAL); the flush is still tried.  A failed flush of the file itself
+    // is a refusal, and the old file stays.
+    void folderFlushDoesNotUndoASavedWrite_data()
+    {
+        QTest::addColumn<QString>("failing");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("folder flush: EINVAL") << "folder flush" << int(EINVAL) << true;
+        QTest::newRow("folder flush: EIO") << "folder flush" << int(EIO) << true;
+        QTest::newRow("folder open: EACCES") << "folder open" << int(EACCES) << true;
+        QTest::newRow("file flush: EIO") << "file flush" << int(EIO) << false;
+    }
+
+    void folderFlushDoesNotUndoASavedWrite()
+    {
+        QFETCH(QString, failing);
+        QFETCH(int, error);
+        QFETCH(bool, saved);
+        const QByteArray before = "[UserSettings]\nDay=3\n";
+        QVERIFY(writeFile(iniPath(), before));
+        FakeFileCalls calls;
+        (failing == QLatin1String("folder flush")  ? calls.folderSyncError
+         : failing == QLatin1String("folder open") ? calls.folderOpenError
+                                                   : calls.fileSyncError) = error;
+        IniFileStore store(root->path(), {}, &calls);
+        QCOMPARE(store.SaveSetting(app, section, QStringLiteral("Day"), QStringLiteral("7")), saved);
+        QCOMPARE(store.LastRefusal(), saved ? SettingsStore::Refusal::None : SettingsStore::Refusal::Other);
+        QCOMPARE(fileText(), saved ? QByteArray("[UserSettings]\nDay=7\n") : before);
+        QCOMPARE(calls.fileSyncs, 1);
+        QCOMPARE(calls.folderOpens, saved ? 1 : 0);
+        QCOMPARE(calls.folderSyncs, failing == QLatin1String("folder flush") ? 1 : 0);
+        QCOMPARE(temporaryFiles(), QStringList());
+    }
+
+    // The temporary file is the user's alone from the moment it is made: a
+    // program of another user (nobody) that opens it at once would keep it
+    // open and read what is written into it.  It gets the file's own mode,
+    // or a new file's, before the rename puts it in place.
+    void temporaryFileIsNeverOpenToOthers_data()
+    {
+        QTest::addColumn<int>("oldMode"); // -1: no file yet
+        QTest::addColumn<int>("umask");
+        QTest::addColumn<int>("finalMode");
+        QTest::newRow("private file") << 0600 << 022 << 0600;
+        QTest::newRow("file readable by all") << 0644 << 077 << 0644;
+        QTest::newRow("new file, umask 022") << -1 << 022 << 0644;
+        QTest::newRow("new file, umask 077") << -1 << 077 << 0600;
+        QTest::newRow("new file, umask 002") << -1 << 002 << 0664;
+    }
+
+    void temporaryFileIsNeverOpenToOthers()
+    {
+        QFETCH(int, oldMode);
+        QFETCH(int, umask);
+        QFETCH(int, finalMode);
+        if (::geteuid() != 0)
+            QSKIP("needs root, to read as a second user (nobody)");
+        QCOMPARE(::chmod(QFile::encodeName(root->path()).constData(), 0755), 0);
+        QVERIFY(QDir().mkpath(root->path() + QStringLiteral("/Vantorel")));
+        QCOMPARE(::chmod(QFile::encodeName(root->path() + QStringLiteral("/Vantorel")).constData(), 0755), 0);
+        if (oldMode >= 0) {
+            QVERIFY(writeFile(iniPath(), "[Private]\nToken=s3cr3t\n"));
+            QCOMPARE(::chmod(QFile::encodeName(iniPath()).constData(), mode_t(oldMode)), 0);
+        }
+        QByteArray temporary;
+        int modeAtCreation = -1;
+        int modeAtRename = -1;
+        QStringList openedByNobody;
+        FakeFileCalls calls;
+        calls.onCreated = [&](const QByteArray &path) {
+            temporary = path;
+            struct stat info = {};
+            modeAtCreation = ::stat(path.constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+            if (openableByNobody(path))
+                openedByNobody.append(QStringLiteral("at its making"));
+        };
+        calls.onFileSync = [&] {
+            if (finalMode & 044 ? false : openableByNobody(temporary))
+                openedByNobody.append(QStringLiteral("at its flush"));
+        };
+        calls.onRename = [&](const QByteArray &from) {
+            struct stat info = {};
+            modeAtRename = ::stat(from.constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+            if (finalMode & 044 ? false : openableByNobody(from))
+                openedByNobody.append(QStringLiteral("at its rename"));
+        };
+        const mode_t savedMask = ::umask(mode_t(umask));
+        IniFileStore store(root->path(), {}, &calls);
+        const bool written = store.SaveSetting(app, section, QStringLiteral("Day"), QStringLiteral("7"));
+        ::umask(savedMask);
+        QVERIFY(written);
+        QVERIFY(!temporary.isEmpty());
+        QCOMPARE(openedByNobody, QStringList());
+        QVERIFY2((modeAtCreation & 077) == 0, qPrintable(QString::number(modeAtCreation, 8)));
+        QCOMPARE(modeAtRename, finalMode);
+        struct stat info = {};
+        QCOMPARE(::stat(QFile::encodeName(iniPath()).constData(), &info), 0);
+        QCOMPARE(int(info.st_mode & 07777), finalMode);
+    }
+
+    // The words the user reads for each errno, by what the failing call was
+    // on: making a file in the folder, or changing the file that is there.
+    // An errno that tells nothing a user could act on gets the plain words.
+    void errnoIsToldInTheUsersWords_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<StoreFile::Place>("place");
+        QTest::addColumn<QString>("words");
+        using Place = StoreFile::Place;
+        const QString full = QStringLiteral("the disk is full");
+        const QString folderReadOnly = QStringLiteral("the folder is read-only");
+        const QString plain = QStringLiteral("the system refused to write them");
+        QTest::newRow("folder, ENOSPC") << int(ENOSPC) << Place::Folder << full;
+        QTest::newRow("file, ENOSPC") << int(ENOSPC) << Place::File << full;
+        QTest::newRow("folder, EDQUOT") << int(EDQUOT) << Place::Folder << full;
+        QTest::newRow("folder, EROFS") << int(EROFS) << Place::Folder << folderReadOnly;
+        QTest::newRow("file, EROFS") << int(EROFS) << Place::File << folderReadOnly;
+        QTest::newRow("folder, EACCES") << int(EACCES) << Place::Folder << folderReadOnly;
+        QTest::newRow("folder, EPERM (immutable folder)") << int(EPERM) << Place::Folder << folderReadOnly;
+        QTest::newRow("file, EACCES")
+            << int(EACCES) << Place::File << QStringLiteral("the file is read-only");
+        QTest::newRow("file, EPERM (append-only or immutable)")
+            << int(EPERM) << Place::File << QStringLiteral("the file cannot be changed");
+        for (const int error : {EIO, EINVAL, ENOENT, EXDEV, EBUSY, ENOTSUP, EMLINK, 0}) {
+            QTest::addRow("folder, %s", strerrorname_np(error) ? strerrorname_np(error) : "0")
+                << error << Place::Folder << plain;
+            QTest::addRow("file, %s", strerrorname_np(error) ? strerrorname_np(error) : "0")
+                << error << Place::File << plain;
+        }
+    }
+
+    void errnoIsToldInTheUsersWords()
+    {
+        QFETCH(int, error);
+        QFETCH(StoreFile::Place, place);
+        QFETCH(QString, words);
+        QCOMPARE(RefusedWriteNotice::Message(QStringLiteral("Vantorel"), QStringLiteral("~/x.ini"),
+                                             StoreFile::refusalFor(error, place)),
+                 QStringLiteral("Vantorel could not save your choices in ~/x.ini: ") + words + u'.');
+    }
+
+    // The reason told is the one that happened, on a real file system: a
+    // file marked append-only or immutable cannot be changed, even by root;
+    // a settings folder linked into /sys (where root's rights would let it
+    // write, but sysfs makes no files) gets the plain words, not a full disk.
+    void reasonIsTheOneThatHappened_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("append-only file") << "append-only"
+                                          << "the file cannot be changed";
+        QTest::newRow("immutable file") << "immutable"
+                                        << "the file cannot be changed";
+        QTest::newRow("folder linked into /sys") << "sys"
+                                                 << "the system refused to write them";
+    }
+
+    void reasonIsTheOneThatHappened()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QString, words);
+        const QByteArray before = "[UserSettings]\nDay=3\n";
+        const QByteArray path = QFile::encodeName(iniPath());
+        int flags = 0;
+        const auto setFlags = [&path](int value) {
+            const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK);
+            const bool set = fd >= 0 && ::ioctl(fd, FS_IOC_SETFLAGS, &value) == 0;
+            if (fd >= 0)
+                ::close(fd);
+            return set;
+        };
+        const auto clearFlags = qScopeGuard([&] {
+            if (flags != 0)
+                setFlags(0);
+        });
+        if (fixture == QLatin1String("sys")) {
+            if (!QFileInfo(QStringLiteral("/sys/kernel")).isDir() || ::geteuid() != 0)
+                QSKIP("needs root and sysfs at /sys");
+            QVERIFY(QFile::link(QStringLiteral("/sys/kernel"), root->path() + QStringLiteral("/Vantorel")));
+        } else {
+            QVERIFY(writeFile(iniPath(), before));
+            flags = fixture == QLatin1String("append-only") ? FS_APPEND_FL : FS_IMMUTABLE_FL;
+            if (!setFlags(flags)) {
+                flags = 0;
+                QSKIP("this file system, or this user, cannot mark a file append-only or immutable");
+            }
+        }
+        IniFileStore store(root->path());
+        QVERIFY(!store.SaveSetting(app, section, QStringLiteral("Day"), QStringLiteral("7")));
+        QCOMPARE(RefusedWriteNotice::Message(app, store.Location(app), store.LastRefusal()),
+                 QStringLiteral("Vantorel could not save your choices in ") + store.Location(app) +
+                     QStringLiteral(": ") + words + u'.');
+        if (fixture == QLatin1String("sys")) {
+            QVERIFY(!QFile::exists(QStringLiteral("/sys/kernel/Vantorel.ini")));
+            QVERIFY(!QFile::exists(QStringLiteral("/sys/kernel/Vantorel.ini.lock")));
+        } else {
+            QCOMPARE(fileText(), before);
+            QCOMPARE(temporaryFiles(), QStringList());
+        }
     }
 
     void leftoverOfAKilledWriterIsNeitherReadNorKept()
@@ -622,8 +1039,7 @@ private Q_SLOTS:
     }
 
     // A file system mounted read-only takes neither the folder nor, where
-    // the folder is there, the lock or the new file; a file past the size
-    // the store reads is refused before a byte of it is read.
+    // the folder is there, the lock or the new file.
     void refusalSaysWhy_data()
     {
         QTest::addColumn<QString>("fixture");
@@ -632,36 +1048,24 @@ private Q_SLOTS:
             << "read-only, empty" << SettingsStore::Refusal::FolderReadOnly;
         QTest::newRow("read-only file system with the file")
             << "read-only, file" << SettingsStore::Refusal::FolderReadOnly;
-        QTest::newRow("file past 16 MB") << "large" << SettingsStore::Refusal::TooLarge;
     }
 
     void refusalSaysWhy()
     {
         QFETCH(QString, fixture);
         QFETCH(SettingsStore::Refusal, why);
-        QString configRoot = root->path();
-        std::optional<QByteArray> mounted;
-        const auto unmount = qScopeGuard([&] {
-            if (mounted)
-                ::umount2(mounted->constData(), MNT_DETACH);
-        });
+        const QString configRoot = root->path() + QStringLiteral("/ro");
+        QVERIFY(QDir().mkpath(configRoot));
+        const QByteArray place = QFile::encodeName(configRoot);
+        if (::mount("tmpfs", place.constData(), "tmpfs", 0, "size=64k") != 0)
+            QSKIP("no right to mount a small file system here");
+        const auto unmount = qScopeGuard([&] { ::umount2(place.constData(), MNT_DETACH); });
         QByteArray before;
-        if (fixture.startsWith(QLatin1String("read-only"))) {
-            configRoot = root->path() + QStringLiteral("/ro");
-            QVERIFY(QDir().mkpath(configRoot));
-            const QByteArray place = QFile::encodeName(configRoot);
-            if (::mount("tmpfs", place.constData(), "tmpfs", 0, "size=64k") != 0)
-                QSKIP("no right to mount a small file system here");
-            mounted = place;
-            if (fixture.endsWith(QLatin1String("file"))) {
-                before = "[UserSettings]\nDay=3\n";
-                QVERIFY(writeFile(configRoot + QStringLiteral("/Vantorel/Vantorel.ini"), before));
-            }
-            QCOMPARE(::mount(nullptr, place.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
-        } else {
-            QVERIFY(writeFile(iniPath(), "[UserSettings]\nDay=3\n"));
-            QVERIFY(QFile::resize(iniPath(), StoreFile::MaxBytes + 1));
+        if (fixture.endsWith(QLatin1String("file"))) {
+            before = "[UserSettings]\nDay=3\n";
+            QVERIFY(writeFile(configRoot + QStringLiteral("/Vantorel/Vantorel.ini"), before));
         }
+        QCOMPARE(::mount(nullptr, place.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
         IniFileStore store(configRoot);
         QElapsedTimer clock;
         clock.start();
@@ -674,6 +1078,37 @@ private Q_SLOTS:
                  QLatin1String(before.isEmpty() ? "0" : "3"));
     }
 
+    // The store reads a file of up to 16 MiB, and refuses a larger one
+    // before a byte of it is read: a file of 1 GB would hold the window for
+    // half a minute and take gigabytes of memory at each write.
+    void fileOfUpTo16MiBIsRead_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("16 MiB") << qint64(16 * 1024 * 1024) << true;
+        QTest::newRow("16 MiB and a byte") << qint64(16 * 1024 * 1024 + 1) << false;
+    }
+
+    void fileOfUpTo16MiBIsRead()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, written);
+        // The rest a run of NUL bytes on one line, in a file with a hole.
+        QVERIFY(writeFile(iniPath(), "[UserSettings]\nDay=3\n[Other]\nPadding="));
+        QVERIFY(QFile::resize(iniPath(), size));
+        IniFileStore store(root->path());
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(store.SaveSetting(app, section, QStringLiteral("Day"), QStringLiteral("7")), written);
+        if (!written)
+            QVERIFY2(clock.elapsed() < 500, QByteArray::number(clock.elapsed()));
+        QCOMPARE(store.LastRefusal(),
+                 written ? SettingsStore::Refusal::None : SettingsStore::Refusal::TooLarge);
+        QCOMPARE(store.GetSetting(app, section, QStringLiteral("Day"), QStringLiteral("0")),
+                 QLatin1String(written ? "7" : "0"));
+        QCOMPARE(QFileInfo(iniPath()).size(), size);
+    }
+
     // The writes of one page change share one wait for a held lock, and the
     // window is let to repaint meanwhile.
     void pageChangeWaitsOnceInAll()
@@ -683,14 +1118,13 @@ private Q_SLOTS:
 
         int pumps = 0;
         IniFileStore store(root->path(), [&pumps] { ++pumps; });
-        store.LimitWaits(QDeadlineTimer(IniFileStore::LockWaitMilliseconds));
+        store.LimitWaits(QDeadlineTimer(2000));
         QElapsedTimer clock;
         clock.start();
         for (const char *key : {"chkAutomaticUpdate", "chkRunAtStartup", "chkDisableSplashScreen",
                                 "chkVeiwNews", "ShowWizardScreen"})
             QVERIFY(!store.SaveSetting(app, section, QString::fromLatin1(key), QStringLiteral("1")));
-        QVERIFY2(clock.elapsed() < IniFileStore::LockWaitMilliseconds + 1000,
-                 QByteArray::number(clock.elapsed()));
+        QVERIFY2(clock.elapsed() < 3000, QByteArray::number(clock.elapsed()));
         // Polled every few milliseconds, so a repaint is never far off.
         QVERIFY2(pumps >= 20, QByteArray::number(pumps));
         // A new page change waits again.
@@ -794,8 +1228,6 @@ private Q_SLOTS:
         QFETCH(SettingsStore::Refusal, why);
         if (::geteuid() != 0)
             QSKIP("needs root, to write as a second user (nobody)");
-        constexpr uid_t nobody = 65534;
-        constexpr gid_t nogroup = 65534;
         constexpr gid_t shared = 4242; // a group of nobody's in the writer alone
         const QStringList parts = fixture.split(u' ');
         const mode_t mode = mode_t(parts[0].toUInt(nullptr, 8));
@@ -939,8 +1371,7 @@ private Q_SLOTS:
         QElapsedTimer clock;
         clock.start();
         QTest::keyClick(&wizard, Qt::Key_Return);
-        QVERIFY2(clock.elapsed() < IniFileStore::LockWaitMilliseconds + 1000,
-                 QByteArray::number(clock.elapsed()));
+        QVERIFY2(clock.elapsed() < 3000, QByteArray::number(clock.elapsed()));
         QVERIFY2(paintsWhileWaiting > 0, "the window did not paint while it waited");
         QCOMPARE(messageBox.shown.size(), 1);
         QVERIFY(messageBox.shown[0].endsWith(QLatin1String(": another program kept it locked.")));

@@ -1,7 +1,6 @@
 #include "wizard/refusedwritenotice.h"
 #include "wizardfixture.h"
 
-#include <QSet>
 #include <QTest>
 
 // A write the store refuses is told to the user once a run, in the wizard's
@@ -80,25 +79,37 @@ private Q_SLOTS:
         QCOMPARE(f->host.starts.size(), 1);
     }
 
-    // The place as the store names it, and a reason of its own for every
-    // refusal the store can give.
+    // The place as the store names it, and the reason in the user's words
+    // for every refusal the store can give.
+    void messageSaysWhereAndWhy_data()
+    {
+        QTest::addColumn<Refusal>("why");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("folder read-only") << Refusal::FolderReadOnly << "the folder is read-only";
+        QTest::newRow("file read-only") << Refusal::FileReadOnly << "the file is read-only";
+        QTest::newRow("file unchangeable") << Refusal::FileUnchangeable << "the file cannot be changed";
+        QTest::newRow("disk full") << Refusal::DiskFull << "the disk is full";
+        QTest::newRow("locked") << Refusal::Locked << "another program kept it locked";
+        QTest::newRow("not a file") << Refusal::NotAFile
+                                    << "something other than an ordinary file is in its place";
+        QTest::newRow("too large") << Refusal::TooLarge << "the file is too large";
+        QTest::newRow("owner not kept")
+            << Refusal::CannotKeepOwner << "its owner or permissions could not be kept";
+        QTest::newRow("unreadable") << Refusal::Unreadable << "the file could not be read";
+        QTest::newRow("unsafe edit") << Refusal::UnsafeEdit << "its text could not be changed safely";
+        QTest::newRow("other") << Refusal::Other << "the system refused to write them";
+    }
+
     void messageSaysWhereAndWhy()
     {
+        QFETCH(Refusal, why);
+        QFETCH(QString, words);
         const QString where =
             QStringLiteral("HKEY_CURRENT_USER\\Software\\VB and VBA Program Settings\\Vantorel");
-        QCOMPARE(
-            RefusedWriteNotice::Message(QStringLiteral("Vantorel"), where, Refusal::Locked),
-            QStringLiteral("Vantorel could not save your choices in HKEY_CURRENT_USER\\Software\\VB and VBA "
-                           "Program Settings\\Vantorel: another program kept it locked."));
-        QSet<QString> reasons;
-        for (const Refusal why :
-             {Refusal::FolderReadOnly, Refusal::FileReadOnly, Refusal::DiskFull, Refusal::Locked,
-              Refusal::NotAFile, Refusal::TooLarge, Refusal::CannotKeepOwner, Refusal::Unreadable,
-              Refusal::UnsafeEdit, Refusal::Other}) {
-            const QString message = RefusedWriteNotice::Message(QStringLiteral("Vantorel"), where, why);
-            reasons.insert(message.sliced(message.indexOf(QLatin1String(": ")) + 2));
-        }
-        QCOMPARE(reasons.size(), 10);
+        QCOMPARE(RefusedWriteNotice::Message(QStringLiteral("Vantorel"), where, why),
+                 QStringLiteral("Vantorel could not save your choices in HKEY_CURRENT_USER\\Software\\VB and "
+                                "VBA Program Settings\\Vantorel: ") +
+                     words + u'.');
     }
 };
 
