@@ -2,12 +2,12 @@
 
 #include "settingsstore.h"
 
-class FileCalls;
-
 #include <QByteArray>
 #include <QString>
 
 #include <optional>
+
+class FileCalls;
 
 // The settings file on a POSIX file system, read whole and replaced whole.
 // A replacement goes to a temporary file beside it, is checked at every
