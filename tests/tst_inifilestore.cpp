@@ -654,6 +654,49 @@ private Q_SLOTS:
         QCOMPARE(readFile(target), before);
     }
 
+    // Writers through the link and writers given the file's own path, at
+    // once, each with keys of their own: every write is in the file at the
+    // end, and the link is still a link.
+    void writersThroughTheLinkAndToTheFileLoseNothing()
+    {
+        const QString targetRoot = root->path() + QStringLiteral("/dotfiles");
+        const QString target = targetRoot + QStringLiteral("/Vantorel/Vantorel.ini");
+        QVERIFY(writeFile(target, foreignFile));
+        QVERIFY(QDir().mkpath(root->path() + QStringLiteral("/Vantorel")));
+        QVERIFY(QFile::link(target, iniPath()));
+        constexpr int writers = 4;
+        constexpr int keysEach = 20;
+        QList<pid_t> children;
+        for (int writer = 0; writer < writers; ++writer) {
+            const pid_t child = ::fork();
+            QVERIFY(child >= 0);
+            if (child == 0) {
+                // Even writers through the link, odd ones to the file.
+                IniFileStore store(writer % 2 == 0 ? root->path() : targetRoot);
+                bool ok = true;
+                for (int key = 0; key < keysEach; ++key)
+                    ok = store.SaveSetting(app, section, QStringLiteral("W%1K%2").arg(writer).arg(key),
+                                           QString::number(writer * 100 + key)) &&
+                         ok;
+                endChild(ok);
+            }
+            children.append(child);
+        }
+        for (const pid_t child : children) {
+            int status = 0;
+            QCOMPARE(::waitpid(child, &status, 0), child);
+            QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, "a write was refused");
+        }
+        QVERIFY(QFileInfo(iniPath()).isSymLink());
+        const QByteArray text = readFile(target);
+        QVERIFY(text.startsWith(foreignFile));
+        for (int writer = 0; writer < writers; ++writer) {
+            for (int key = 0; key < keysEach; ++key)
+                QCOMPARE(readByQSettings(text, QStringLiteral("W%1K%2").arg(writer).arg(key)),
+                         QString::number(writer * 100 + key));
+        }
+    }
+
     // Once the new file is in place the write is told saved, though the
     // folder cannot be flushed (some network and FUSE file systems answer
     // EINVAL); the flush is still tried.  A failed flush of the file itself
