@@ -4,6 +4,7 @@
 #include "controls/buttonface.h"
 #include "controls/classicinput.h"
 #include "controls/fixedpalette.h"
+#include "controls/heldkeyguard.h"
 #include "controls/pictures.h"
 #include "controls/textstyles.h"
 #include "controls/twips.h"
@@ -131,6 +132,7 @@ FrmMessageBoxOKOnly::FrmMessageBoxOKOnly(QWidget *parent)
     cmdOK->raise();
     cmdOK->setFocus();
     connect(cmdOK, &ButtonFace::pressed, this, &FrmMessageBoxOKOnly::Image2_Click);
+    new HeldKeyGuard(*this);
 
     Form_Load();
 }

@@ -6,10 +6,10 @@
 #include "controls/baselinelabel.h"
 #include "controls/buttonface.h"
 #include "controls/checkboxstyle.h"
-#include "controls/classicinput.h"
 #include "controls/datetimepicker.h"
 #include "controls/dropdownliststyle.h"
 #include "controls/fixedpalette.h"
+#include "controls/heldkeyguard.h"
 #include "controls/labelsize.h"
 #include "controls/picturebox.h"
 #include "controls/placement.h"
@@ -250,6 +250,7 @@ FrmWizard::FrmWizard(Host &host, SettingsStore &store, const RegionalFormats &fo
     setMouseTracking(true);
     AccessibleTree::readInVisualOrder(this, QAccessible::Window);
     new PopupKeyGuard(*this);
+    new HeldKeyGuard(*this);
 }
 
 FrmWizard::~FrmWizard() = default;
@@ -444,13 +445,12 @@ void FrmWizard::closeEvent(QCloseEvent *event)
 
 void FrmWizard::keyPressEvent(QKeyEvent *event)
 {
-    // Only what no control took comes here: an open drop-down or calendar is
-    // a window of its own and keeps Enter and Escape.
+    // Only what no control or guard took comes here: an open drop-down or
+    // calendar keeps Enter and Escape, and a held key presses only once.
     const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
     for (const NavigationButton &button : NavigationButtons) {
         for (const Qt::Key key : button.windowKeys) {
-            if (key != Qt::Key(0) && event->key() == key && modifiers == Qt::NoModifier &&
-                !event->isAutoRepeat()) {
+            if (key != Qt::Key(0) && event->key() == key && modifiers == Qt::NoModifier) {
                 ClassicInput::keyboardUsed(this);
                 control<ButtonFace>(QString::fromLatin1(button.face))->press();
                 return;

@@ -647,6 +647,59 @@ private Q_SLOTS:
         }
     }
 
+    // A key held down with the desktop's usual repeat presses once, as a
+    // click does: it moves one page, and a notice that its first press
+    // opened stays until a new press.
+    void heldKeyPressesOnce_data()
+    {
+        QTest::addColumn<QString>("key");  // xdotool's name
+        QTest::addColumn<bool>("refused"); // the settings file is a FIFO: the first write is refused
+        QTest::newRow("Enter on a page") << "Return" << false;
+        QTest::newRow("Alt+N on a page") << "alt+n" << false;
+        QTest::newRow("Enter as the notice opens") << "Return" << true;
+        QTest::newRow("Escape as the notice opens") << "Escape" << true;
+    }
+
+    void heldKeyPressesOnce()
+    {
+        QFETCH(QString, key);
+        QFETCH(bool, refused);
+        QVERIFY2(x.setKeyRepeat(500, 30), "xset could not set the key repeat");
+        if (refused) {
+            QVERIFY(QDir().mkpath(config->path() + QStringLiteral("/Vantorel")));
+            QCOMPARE(::mkfifo(QFile::encodeName(settingsFile()).constData(), 0600), 0);
+        }
+        startWizard();
+        keys({"Return"}); // the first page; nothing is written yet
+        // Well past the repeat's delay: some sixty repeats.
+        x.holdKey(key, 2500);
+
+        if (!refused) {
+            // One page on: the first page's choices are written, the second's not.
+            clickButton(CancelButton);
+            verifyHandOff();
+            QStringList names = written().allKeys();
+            names.sort();
+            QCOMPARE(names, (QStringList{"UserSettings/ShowWizardScreen", "UserSettings/chkIEFavSheild",
+                                         "UserSettings/chkIEHijackSheild",
+                                         "UserSettings/chkIETrackingCookieShiled"}));
+            return;
+        }
+        QVERIFY2(boxShown(), "the notice did not stay while the key was held");
+        QTest::qWait(300);
+        QVERIFY(boxShown());
+        QVERIFY(wizard->state() == QProcess::Running);
+        // A new press closes it, and the wizard goes on from the one press.
+        x.key({key});
+        QTRY_VERIFY_WITH_TIMEOUT(!boxShown(), 5000);
+        if (key == QLatin1String("Return")) {
+            QTest::qWait(300);
+            QVERIFY(wizard->state() == QProcess::Running);
+            clickButton(CancelButton);
+        }
+        verifyHandOff();
+    }
+
     // With the first wizard stopped, its queue of asking starts fills up;
     // later starts must end at once all the same, writing and starting nothing.
     void stoppedWizardNeverHoldsALaterStart()
