@@ -273,8 +273,10 @@ void FrmMessageBoxOKOnly::Unload()
 void FrmMessageBoxOKOnly::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    if (testAttribute(Qt::WA_TranslucentBackground))
-        painter.setClipRegion(mask());
+    // A box whose shape could not be made has no mask and is rectangular: an
+    // empty clip would leave it blank.
+    if (const QRegion shape = mask(); testAttribute(Qt::WA_TranslucentBackground) && !shape.isEmpty())
+        painter.setClipRegion(shape);
     painter.fillRect(rect(), QColor(BackColour));
     painter.drawPixmap(0, 0, m_background);
 }
