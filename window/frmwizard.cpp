@@ -232,7 +232,7 @@ FrmWizard::FrmWizard(Host &host, SettingsStore &store, const RegionalFormats &fo
     , ImgRegMouseMove(control<QLabel>(QStringLiteral("ImgRegMouseMove")))
     , Picture2(control<PictureBox>(QStringLiteral("Picture2")))
     , WebBrowser1(control<BannerView>(QStringLiteral("WebBrowser1")))
-    , m_pageChange(*this, *control<ButtonFace>(QStringLiteral("cmdBack")), AccessibleNames::welcomeText())
+    , m_pageChange(*this, m_steps, *control<ButtonFace>(QStringLiteral("cmdBack")))
     , m_accessKeyCues(*this)
 {
     for (const NavigationButton &button : NavigationButtons)
@@ -501,7 +501,7 @@ void FrmWizard::SetPanelVisible(std::string_view panel, bool visible)
     QWidget *w = control(name);
     if (!w)
         return;
-    m_pageChange.setPageVisible(*w, visible, m_steps.CurrentStep);
+    m_pageChange.setPageVisible(*w, visible);
 }
 
 void FrmWizard::chkAutomaticScanYesOrNo_Click()
