@@ -41,6 +41,8 @@ int main(int argc, char *argv[])
                                       Twips::toPixels(WizardDefinition::ClientHeight)));
 
     DesktopHost host;
+    // The wizard ends through the host: the lock and socket go with it.
+    host.AtEnd([&instance] { instance.Release(); });
 #ifdef Q_OS_WIN
     RegistryStore store;
 #else

@@ -87,6 +87,8 @@ ButtonFace::ButtonFace(const QString &name, const QKeySequence &accessKey, QWidg
     if (!accessKey.isEmpty()) {
         auto *shortcut = new QShortcut(accessKey, this);
         shortcut->setContext(Qt::WindowShortcut);
+        // Held down, the key presses once, as a click does.
+        shortcut->setAutoRepeat(false);
         connect(shortcut, &QShortcut::activated, this, [this] {
             ClassicInput::keyboardUsed(window());
             press();

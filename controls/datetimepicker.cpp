@@ -21,8 +21,9 @@ const PickerValue DateTimePicker::StartValue{QDate(2002, 5, 16), QTime(0, 0)};
 namespace {
 
 // Screen readers must meet the field through its own interface from its
-// creation on.
-QCheckBox *newCheckBox(QWidget *parent)
+// creation on: the interface is installed as the picker makes its first
+// control, before the field.
+QCheckBox *installPickerAccessibleAndMakeCheckBox(QWidget *parent)
 {
     PickerAccessible::install();
     return new QCheckBox(parent);
@@ -32,7 +33,7 @@ QCheckBox *newCheckBox(QWidget *parent)
 
 DateTimePicker::DateTimePicker(Mode mode, QWidget *parent)
     : QWidget(parent)
-    , m_check(newCheckBox(this))
+    , m_check(installPickerAccessibleAndMakeCheckBox(this))
     , m_field(new PickerField(mode == Mode::Date ? PickerField::Format::Date : PickerField::Format::Time,
                               StartValue, this))
     , m_drop(mode == Mode::Date ? new QToolButton(this) : nullptr)

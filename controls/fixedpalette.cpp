@@ -50,8 +50,7 @@ void FixedPalette::apply(QWidget &window)
 {
     const QPalette fixed = palette();
     window.setPalette(fixed);
-    // A pop-up is a window of its own and takes its palette from the
-    // application, not from the window that opens it.
+    // A pop-up takes its palette from the application, not from its window.
     for (QWidget *child : window.findChildren<QWidget *>()) {
         if (child->isWindow())
             child->setPalette(fixed);

@@ -15,8 +15,11 @@ namespace FixedPalette {
 // palette shows through where the palette is resolved against it.
 QPalette palette();
 
-// Gives a window, and the windows it owns (pop-ups, menus), the palette.
-// Call it before the window's controls copy their palettes from it.
+// Gives a window, and the windows it already owns, the palette: a pop-up
+// is a window of its own and takes its palette from the application, not
+// from the window that opens it (the calendar's month menu, made with the
+// calendar).  Call it before the window's controls copy their palettes from
+// it; a pop-up made later is given its palette where it is made.
 void apply(QWidget &window);
 
 } // namespace FixedPalette

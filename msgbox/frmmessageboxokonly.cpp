@@ -4,6 +4,7 @@
 #include "controls/buttonface.h"
 #include "controls/classicinput.h"
 #include "controls/fixedpalette.h"
+#include "controls/heldkeyguard.h"
 #include "controls/pictures.h"
 #include "controls/textstyles.h"
 #include "controls/twips.h"
@@ -131,6 +132,7 @@ FrmMessageBoxOKOnly::FrmMessageBoxOKOnly(QWidget *parent)
     cmdOK->raise();
     cmdOK->setFocus();
     connect(cmdOK, &ButtonFace::pressed, this, &FrmMessageBoxOKOnly::Image2_Click);
+    new HeldKeyGuard(*this);
 
     Form_Load();
 }
@@ -271,8 +273,10 @@ void FrmMessageBoxOKOnly::Unload()
 void FrmMessageBoxOKOnly::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    if (testAttribute(Qt::WA_TranslucentBackground))
-        painter.setClipRegion(mask());
+    // A box whose shape could not be made has no mask and is rectangular: an
+    // empty clip would leave it blank.
+    if (const QRegion shape = mask(); testAttribute(Qt::WA_TranslucentBackground) && !shape.isEmpty())
+        painter.setClipRegion(shape);
     painter.fillRect(rect(), QColor(BackColour));
     painter.drawPixmap(0, 0, m_background);
 }

@@ -7,8 +7,8 @@ class QWidget;
 // places it as a dialog of it.
 namespace TransientOwner {
 
-// The active window, else the program's other visible top-level window;
-// nullptr when there is none.
+// The active window, else another visible main window or dialog of the
+// program (never a pop-up or tool tip); nullptr when there is none.
 QWidget *find(const QWidget &child);
 
 // Sets the owner before the child is first shown.

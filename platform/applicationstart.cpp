@@ -23,7 +23,7 @@ QList<HeldMessage> heldMessages;
 {
     std::fputs(line, stderr);
     std::fflush(nullptr);
-    std::_Exit(ApplicationStart::NoDisplayExitCode);
+    std::_Exit(ApplicationStart::NoDisplayPlatformExitCode);
 }
 
 [[noreturn]] void noDisplay()

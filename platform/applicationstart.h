@@ -10,7 +10,8 @@
 // one line and exits with status 1.
 namespace ApplicationStart {
 
-inline constexpr int NoDisplayExitCode = 1;
+// The status for both: no display, or no display platform that starts.
+inline constexpr int NoDisplayPlatformExitCode = 1;
 
 std::unique_ptr<QApplication> create(int &argc, char **argv);
 

@@ -119,6 +119,8 @@ void DesktopHost::End()
 {
     // Like the classic End: no further handler runs, nothing is unloaded.
     // Every settings write has been synced when it returned.
+    if (m_atEnd)
+        m_atEnd();
     std::fflush(nullptr);
     std::_Exit(0);
 }

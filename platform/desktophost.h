@@ -4,6 +4,8 @@
 
 #include <QElapsedTimer>
 
+#include <functional>
+
 class DesktopHost final : public Host
 {
 public:
@@ -17,6 +19,9 @@ public:
     void WaitForEvents(qint64 milliseconds) override;
     qint64 MillisecondsElapsed() const override;
     [[noreturn]] void End() override;
+    // What End does before the process ends: tidying of files that are this
+    // run's alone (the one-wizard lock), never anything the user would miss.
+    void AtEnd(std::function<void()> action) { m_atEnd = std::move(action); }
     void StartProgram(WId window, const QString &file, const QString &directory) override;
 
     // The folder's text when it names an existing folder, else empty.
@@ -24,4 +29,5 @@ public:
 
 private:
     QElapsedTimer m_clock;
+    std::function<void()> m_atEnd;
 };

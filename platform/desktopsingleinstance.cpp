@@ -1,7 +1,9 @@
 #include "desktopsingleinstance.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QSocketNotifier>
 #include <QStandardPaths>
@@ -14,29 +16,66 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 #endif
 
 DesktopSingleInstance::DesktopSingleInstance(const QString &caption, const QString &folder,
-                                             const QString &session)
+                                             const QString &session, const QString &spareFolder)
     : m_caption(caption)
     , m_folder(folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) : folder)
     , m_session(session)
+    , m_spareFolder(spareFolder.isEmpty() ? QDir::tempPath() : spareFolder)
 {}
+
+namespace {
+
+// The X display as a name of its own: "unix:347", ":0347", "unix/:347" and
+// ":347.0" are all the display ":347" of this machine.  A host part
+// "unix" or empty (after any "protocol/") is this machine, the number
+// loses its leading zeros, and the screen is left off.  A display given
+// as the path of its socket is taken as it is.
+QString xDisplayName(const QString &display)
+{
+    const qsizetype colon = display.lastIndexOf(u':');
+    if (display.startsWith(u'/') || colon < 0)
+        return display;
+    QString host = display.left(colon);
+    if (const qsizetype slash = host.indexOf(u'/'); slash >= 0)
+        host.remove(0, slash + 1);
+    if (host == QLatin1String("unix"))
+        host.clear();
+    QString number = display.mid(colon + 1);
+    if (const qsizetype dot = number.indexOf(u'.'); dot >= 0)
+        number.truncate(dot);
+    bool digits = !number.isEmpty();
+    for (const QChar ch : std::as_const(number))
+        digits = digits && ch >= u'0' && ch <= u'9';
+    if (digits) {
+        while (number.size() > 1 && number.startsWith(u'0'))
+            number.remove(0, 1);
+    }
+    return host + u':' + number;
+}
+
+} // namespace
 
 QString DesktopSingleInstance::sessionOf(const QString &platformName, const QProcessEnvironment &environment)
 {
     QString session;
     if (platformName.startsWith(QLatin1String("wayland"))) {
         session = environment.value(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-0"));
+        // A name is looked up in the runtime folder: its full path there is the same display.
+        const QString runtime = environment.value(QStringLiteral("XDG_RUNTIME_DIR"));
+        const QFileInfo path(session);
+        if (path.isAbsolute() && !runtime.isEmpty() &&
+            QDir::cleanPath(path.absolutePath()) == QDir::cleanPath(runtime))
+            session = path.fileName();
     } else if (platformName == QLatin1String("xcb")) {
-        // ":0" and ":0.1" are screens of one display, so one session.
-        session = environment.value(QStringLiteral("DISPLAY"));
-        const qsizetype colon = session.lastIndexOf(u':');
-        const qsizetype dot = session.indexOf(u'.', colon + 1);
-        if (colon >= 0 && dot > colon)
-            session.truncate(dot);
+        const QString display = environment.value(QStringLiteral("DISPLAY"));
+        if (!display.isEmpty())
+            session = xDisplayName(display);
     }
     if (session.isEmpty())
         session = environment.value(QStringLiteral("XDG_SESSION_ID"));
@@ -83,6 +122,11 @@ bool DesktopSingleInstance::Claim()
     return false;
 }
 
+void DesktopSingleInstance::Release() {}
+QString DesktopSingleInstance::socketPath() const
+{
+    return {};
+}
 void DesktopSingleInstance::listen() {}
 void DesktopSingleInstance::answer() {}
 
@@ -95,21 +139,55 @@ bool socketAddress(const QString &path, sockaddr_un *address)
     const QByteArray native = QFile::encodeName(path);
     *address = {};
     address->sun_family = AF_UNIX;
-    if (size_t(native.size()) >= sizeof(address->sun_path))
+    if (native.isEmpty() || size_t(native.size()) >= sizeof(address->sun_path))
         return false;
     std::memcpy(address->sun_path, native.constData(), size_t(native.size()));
     return true;
 }
 
+bool fitsASocket(const QString &path)
+{
+    sockaddr_un address;
+    return socketAddress(path, &address);
+}
+
+// A folder of the user's own in `parent`: made where missing, and taken only
+// when it is a real folder (no link), the user's, and closed to everyone
+// else, so that no other user can put a socket of theirs in its place.
+QString ownFolder(const QString &parent)
+{
+    const QString folder = parent + QStringLiteral("/VantorelWizard-%1").arg(::geteuid());
+    const QByteArray native = QFile::encodeName(folder);
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
+        return {};
+    struct stat info = {};
+    if (::lstat(native.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid() ||
+        (info.st_mode & 077) != 0)
+        return {};
+    return folder;
+}
+
+// At most this many tries to take a lock file that a wizard ending at the
+// same moment removes.
+constexpr int LockTries = 8;
+
 } // namespace
 
 DesktopSingleInstance::~DesktopSingleInstance()
 {
-    m_notifier.reset();
-    if (m_listener >= 0)
-        ::close(m_listener);
-    if (m_lock >= 0)
-        ::close(m_lock);
+    Release();
+}
+
+QString DesktopSingleInstance::socketPath() const
+{
+    const QString beside = placeOf(QStringLiteral(".socket"));
+    if (fitsASocket(beside))
+        return beside;
+    // Named after the path it stands for, so every start finds the same one.
+    const QByteArray hash = QCryptographicHash::hash(QFile::encodeName(beside), QCryptographicHash::Sha256);
+    const QString name = QString::fromLatin1(hash.toHex().left(24)) + QStringLiteral(".socket");
+    const QString folder = ownFolder(m_spareFolder);
+    return folder.isEmpty() ? QString() : folder + u'/' + name;
 }
 
 bool DesktopSingleInstance::Claim()
@@ -119,39 +197,71 @@ bool DesktopSingleInstance::Claim()
     if (m_folder.isEmpty())
         return true;
     const QByteArray lockPath = QFile::encodeName(placeOf(QStringLiteral(".lock")));
-    // Not inherited by the main program, which would otherwise hold the lock after the wizard ends.
-    m_lock = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (m_lock < 0)
-        return true;
-    // The system lets go of the lock when its holder ends, killed or not.
-    if (::flock(m_lock, LOCK_EX | LOCK_NB) == 0) {
-        listen();
-        return true;
+    for (int attempt = 0; attempt < LockTries; ++attempt) {
+        // Not inherited by the main program, which would otherwise hold the lock after the wizard ends.
+        m_lock = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (m_lock < 0)
+            return true;
+        // The system lets go of the lock when its holder ends, killed or not.
+        if (::flock(m_lock, LOCK_EX | LOCK_NB) == 0) {
+            // A wizard that was ending removed the file between its open
+            // and this lock: the lock is on a file nobody else will find.
+            struct stat held = {};
+            struct stat named = {};
+            if (::fstat(m_lock, &held) == 0 && ::stat(lockPath.constData(), &named) == 0 &&
+                held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
+                listen();
+                return true;
+            }
+            ::close(m_lock);
+            m_lock = -1;
+            continue;
+        }
+        const int error = errno;
+        ::close(m_lock);
+        m_lock = -1;
+        if (error != EWOULDBLOCK)
+            return true;
+
+        // Ask the first wizard for its window; it needs only the connection.
+        sockaddr_un address;
+        if (!socketAddress(socketPath(), &address))
+            return false;
+        // Non-blocking: a first wizard that is stopped or hung never empties
+        // its queue, and a full queue would hold this start for good.  Then it
+        // only cannot be asked.
+        const int asker = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        if (asker >= 0) {
+            ::connect(asker, reinterpret_cast<const sockaddr *>(&address), sizeof(address));
+            ::close(asker);
+        }
+        return false;
     }
-    if (errno != EWOULDBLOCK)
-        return true;
+    return true;
+}
+
+void DesktopSingleInstance::Release()
+{
+    m_notifier.reset();
+    if (m_listener >= 0)
+        ::close(m_listener);
+    m_listener = -1;
+    if (m_lock < 0)
+        return;
+    // Removed while the lock is still held: a start that opened the file
+    // before then finds it gone once it has the lock, and tries anew.
+    if (!m_boundSocket.isEmpty())
+        ::unlink(m_boundSocket.constData());
+    m_boundSocket.clear();
+    ::unlink(QFile::encodeName(placeOf(QStringLiteral(".lock"))).constData());
     ::close(m_lock);
     m_lock = -1;
-
-    // Ask the first wizard for its window; it needs only the connection.
-    sockaddr_un address;
-    if (!socketAddress(placeOf(QStringLiteral(".socket")), &address))
-        return false;
-    // Non-blocking: a first wizard that is stopped or hung never empties
-    // its queue, and a full queue would hold this start for good.  Then it
-    // only cannot be asked.
-    const int asker = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (asker >= 0) {
-        ::connect(asker, reinterpret_cast<const sockaddr *>(&address), sizeof(address));
-        ::close(asker);
-    }
-    return false;
 }
 
 void DesktopSingleInstance::listen()
 {
     sockaddr_un address;
-    if (!socketAddress(placeOf(QStringLiteral(".socket")), &address))
+    if (!socketAddress(socketPath(), &address))
         return;
     // Whatever socket lies there is a killed wizard's: this process holds the lock.
     ::unlink(address.sun_path);
@@ -164,6 +274,7 @@ void DesktopSingleInstance::listen()
         m_listener = -1;
         return;
     }
+    m_boundSocket = QByteArray(address.sun_path);
     m_notifier = std::make_unique<QSocketNotifier>(m_listener, QSocketNotifier::Read);
     QObject::connect(m_notifier.get(), &QSocketNotifier::activated, m_notifier.get(), [this] { answer(); });
 }

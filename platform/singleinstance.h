@@ -18,4 +18,8 @@ public:
     // What to run, on the window thread, each time a later start asks for
     // this wizard's window.
     virtual void OnRaiseAsked(std::function<void()> raise) = 0;
+
+    // Gives the place up as the wizard ends normally, leaving nothing behind;
+    // does nothing where this process does not hold it.
+    virtual void Release() = 0;
 };

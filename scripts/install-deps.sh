@@ -30,6 +30,8 @@ if [ "$mode" = test ]; then
     # The end-to-end tests drive the real program under a virtual X server
     # with a window manager.
     packages+=(xvfb xauth x11-utils openbox xdotool)
+    # Held keys repeat there at the desktop's usual rate (xset).
+    packages+=(x11-xserver-utils)
     # The banner reader's fuzz target: clang with its libFuzzer runtime.
     packages+=(clang libclang-rt-14-dev)
     # The pickers are tried in time zones that skip midnight.

@@ -13,6 +13,7 @@
 
 #include <climits>
 #include <ctime>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
@@ -61,6 +62,26 @@ private:
     }
 
 private Q_SLOTS:
+    // The end runs what it was given (the one-wizard lock's removal), then
+    // ends the process with status 0.
+    void endRunsItsTidyingFirst()
+    {
+        QTemporaryDir dir;
+        const QByteArray mark = QFile::encodeName(dir.filePath(QStringLiteral("tidied")));
+        const pid_t child = ::fork();
+        if (child == 0) {
+            DesktopHost host;
+            host.AtEnd([&mark] { ::close(::open(mark.constData(), O_CREAT | O_WRONLY, 0600)); });
+            host.End();
+        }
+        QVERIFY(child > 0);
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+        QVERIFY(QFile::exists(QFile::decodeName(mark)));
+    }
+
     void initTestCase()
     {
         QVERIFY(dir.isValid());

@@ -1,5 +1,6 @@
 #include "msgbox/frmmessageboxokonly.h"
 #include "msgbox/messageboxokonly.h"
+#include "msgbox/transientowner.h"
 
 #include "controls/buttonface.h"
 
@@ -9,6 +10,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <functional>
 
@@ -98,6 +100,10 @@ private Q_SLOTS:
     void roundedShape();
     void roundedShapeAtDevicePixels_data();
     void roundedShapeAtDevicePixels();
+    void paintedWithAndWithoutShape_data();
+    void paintedWithAndWithoutShape();
+    void ownerFoundWithNoActiveWindow_data();
+    void ownerFoundWithNoActiveWindow();
 };
 
 void TestMessageBox::cleanup()
@@ -444,6 +450,75 @@ void TestMessageBox::roundedShapeAtDevicePixels()
     window.setFixedSize(450, 165);
     FrmMessageBoxOKOnly::MakeFormCornerRounded(window, 40, 40);
     QCOMPARE(window.mask(), logical);
+}
+
+// Where the box's corners are left transparent (under a compositor), its
+// paint is clipped to its shape; a box whose shape could not be made is
+// rectangular and painted whole, never left blank.
+void TestMessageBox::paintedWithAndWithoutShape_data()
+{
+    QTest::addColumn<bool>("shaped");
+    QTest::newRow("rounded") << true;
+    QTest::newRow("no shape") << false;
+}
+
+void TestMessageBox::paintedWithAndWithoutShape()
+{
+    QFETCH(bool, shaped);
+    FrmMessageBoxOKOnly box;
+    box.setAttribute(Qt::WA_TranslucentBackground);
+    if (!shaped)
+        box.clearMask();
+    // The box's own paint, on a transparent ground and not cut by the window's shape.
+    QImage shot(box.size(), QImage::Format_ARGB32_Premultiplied);
+    shot.fill(Qt::transparent);
+    box.render(&shot, QPoint(), QRegion(), QWidget::DrawChildren | QWidget::IgnoreMask);
+    // The background picture's middle, and its white corner outside the rounding.
+    QCOMPARE(qAlpha(shot.pixel(225, 100)), 255);
+    QCOMPARE(qAlpha(shot.pixel(0, 0)), shaped ? 0 : 255);
+}
+
+// The box is owned by the window the user was working in.  Where no window
+// of the program is active (a refusal told after a wait, the user in
+// another program's window), it is the program's main window: never a
+// pop-up or a tool tip, and never nothing while a main window is open.
+void TestMessageBox::ownerFoundWithNoActiveWindow_data()
+{
+    QTest::addColumn<QStringList>("windows"); // the program's other top-level windows, by kind
+    QTest::addColumn<QString>("owner");
+    QTest::newRow("the main window") << QStringList{"window"} << "window";
+    QTest::newRow("the main window beside a pop-up and a tool tip")
+        << QStringList{"pop-up", "tool tip", "window", "tool"} << "window";
+    QTest::newRow("a dialog") << QStringList{"tool tip", "dialog"} << "dialog";
+    QTest::newRow("only a pop-up and a tool tip") << QStringList{"pop-up", "tool tip"} << "";
+    QTest::newRow("a hidden main window") << QStringList{"hidden window"} << "";
+    QTest::newRow("none") << QStringList{} << "";
+}
+
+void TestMessageBox::ownerFoundWithNoActiveWindow()
+{
+    QFETCH(QStringList, windows);
+    QFETCH(QString, owner);
+    const QHash<QString, Qt::WindowType> types = {{"window", Qt::Window},    {"hidden window", Qt::Window},
+                                                  {"dialog", Qt::Dialog},    {"pop-up", Qt::Popup},
+                                                  {"tool tip", Qt::ToolTip}, {"tool", Qt::Tool}};
+    std::vector<std::unique_ptr<QWidget>> others;
+    for (const QString &kind : std::as_const(windows)) {
+        others.push_back(std::make_unique<QWidget>(nullptr, types.value(kind)));
+        others.back()->setObjectName(kind);
+        others.back()->resize(100, 100);
+        if (!kind.startsWith(QLatin1String("hidden")))
+            others.back()->show();
+    }
+    FrmMessageBoxOKOnly box;
+    QWindowSystemInterface::handleWindowActivated(nullptr);
+    QWindowSystemInterface::flushWindowSystemEvents();
+    QVERIFY(!QApplication::activeWindow());
+
+    const QWidget *found = TransientOwner::find(box);
+    QCOMPARE(found ? found->objectName() : QString(), owner);
+    for (auto &window : others)
+        window->hide();
 }
 
 QTEST_MAIN(TestMessageBox)

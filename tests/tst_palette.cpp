@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTemporaryDir>
@@ -197,6 +198,38 @@ private Q_SLOTS:
                                              m_default.color(g, r).name(QColor::HexArgb))));
             }
         }
+    }
+
+    // The calendar's month menu, a pop-up of its own made with the calendar,
+    // is drawn with the fixed palette too, not with the desktop's.
+    void calendarMonthMenuHasTheFixedPalette()
+    {
+        QApplication::setPalette(paletteOf(Darker));
+        WizardFixture f;
+        QVERIFY(f.start());
+        while (f.wizard->CurrentStep() < 6)
+            f.next();
+        f.control<QCheckBox>("chkAutomaticScanYesOrNo")->click();
+        auto *days = f.control<QComboBox>("cmbDays");
+        days->setFocus();
+        QTest::keyClick(days, Qt::Key_End);
+        auto *date = f.control<DateTimePicker>("dtpScheduleDate");
+        date->checkBox()->click();
+        QTest::mouseClick(date->dropDownButton(), Qt::LeftButton);
+        QCalendarWidget *calendar = date->calendar();
+        QVERIFY(calendar);
+        const QList<QMenu *> menus = calendar->findChildren<QMenu *>();
+        QCOMPARE(menus.size(), 1);
+        const QPalette fixed = FixedPalette::palette();
+        for (const auto role :
+             {QPalette::Window, QPalette::WindowText, QPalette::Highlight, QPalette::Base}) {
+            QCOMPARE(menus.first()->palette().color(QPalette::Active, role),
+                     fixed.color(QPalette::Active, role));
+            QCOMPARE(menus.first()->palette().color(QPalette::Disabled, role),
+                     fixed.color(QPalette::Disabled, role));
+        }
+        calendar->close();
+        QTest::qWait(0);
     }
 
     void everythingLooksAsWithoutScheme_data()

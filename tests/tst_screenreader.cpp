@@ -218,6 +218,20 @@ private Q_SLOTS:
         QVERIFY(f->control("cmdBack")->focusPolicy() & Qt::TabFocus);
     }
 
+    // On every step Back is read as available exactly where pressing it
+    // goes back a page.
+    void backReadAsWhatItDoes()
+    {
+        for (int step = 0; step <= 7; ++step) {
+            while (f->wizard->CurrentStep() < step)
+                f->next();
+            const bool available = !find("cmdBack")->state().disabled;
+            f->back();
+            const bool wentBack = f->wizard->CurrentStep() < step;
+            QVERIFY2(available == wentBack, qPrintable(QStringLiteral("step %1").arg(step)));
+        }
+    }
+
     void bandStopsHaveNames()
     {
         for (const char *name : {"Picture1", "Picture2", "WebBrowser1"})

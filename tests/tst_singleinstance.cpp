@@ -3,14 +3,41 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
+#include <fcntl.h>
+#include <functional>
+#include <optional>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+// Seams in the system calls, to run a step of another wizard at the moment
+// that matters: before the next lock is taken, before a file is removed.
+namespace {
+std::function<void()> beforeNextLock;
+std::function<void(const char *)> beforeUnlink;
+} // namespace
+
+extern "C" int flock(int fd, int operation)
+{
+    if (const auto action = std::exchange(beforeNextLock, nullptr))
+        action();
+    return int(::syscall(SYS_flock, fd, operation));
+}
+
+extern "C" int unlink(const char *path)
+{
+    if (beforeUnlink)
+        beforeUnlink(path);
+    return int(::syscall(SYS_unlinkat, AT_FDCWD, path, 0));
+}
 
 class TestSingleInstance : public QObject
 {
@@ -163,9 +190,25 @@ private Q_SLOTS:
         QTest::newRow("X display") << "xcb" << both << ":7";
         QTest::newRow("X display, one of its screens") << "xcb" << QStringList{"DISPLAY=:7.1"} << ":7";
         QTest::newRow("remote X display") << "xcb" << QStringList{"DISPLAY=host:10.0"} << "host:10";
+        // One display, however it is spelt: "unix" or no host is this machine.
+        QTest::newRow("X display on unix") << "xcb" << QStringList{"DISPLAY=unix:347"} << ":347";
+        QTest::newRow("X display with leading zeros") << "xcb" << QStringList{"DISPLAY=:0347"} << ":347";
+        QTest::newRow("X display by protocol") << "xcb" << QStringList{"DISPLAY=unix/:347"} << ":347";
+        QTest::newRow("X display, screen 0") << "xcb" << QStringList{"DISPLAY=:347.0"} << ":347";
+        QTest::newRow("X display 0 as 00") << "xcb" << QStringList{"DISPLAY=:00.1"} << ":0";
+        QTest::newRow("X display 0") << "xcb" << QStringList{"DISPLAY=unix:0"} << ":0";
+        QTest::newRow("remote X display by protocol")
+            << "xcb" << QStringList{"DISPLAY=tcp/host:010.2"} << "host:10";
+        // Through the network, even to this machine, it may be another server (ssh's).
+        QTest::newRow("X display through localhost")
+            << "xcb" << QStringList{"DISPLAY=localhost:10"} << "localhost:10";
         QTest::newRow("Wayland display") << "wayland" << both << "wayland-1";
         QTest::newRow("Wayland display by path")
             << "wayland" << QStringList{"WAYLAND_DISPLAY=/run/w 1"} << "_run_w_1";
+        QTest::newRow("Wayland display by its path in the runtime folder")
+            << "wayland"
+            << QStringList{"WAYLAND_DISPLAY=/run/user/1000/wayland-1", "XDG_RUNTIME_DIR=/run/user/1000/"}
+            << "wayland-1";
         QTest::newRow("Wayland without its variable") << "wayland" << QStringList{} << "wayland-0";
         QTest::newRow("another platform: the login session") << "offscreen" << both << "c3";
         QTest::newRow("X without a display: the login session")
@@ -196,28 +239,162 @@ private Q_SLOTS:
         QVERIFY(!second.Claim());
     }
 
-    void unusableFolderNeverKeepsTheWizardFromRunning_data()
+    void missingFolderNeverKeepsTheWizardFromRunning()
     {
-        QTest::addColumn<QString>("where");
-        QTest::addColumn<bool>("exists");
-        QTest::newRow("missing folder") << QStringLiteral("/missing") << false;
-        QTest::newRow("socket path past its limit")
-            << QStringLiteral("/") + QStringLiteral("d").repeated(120) << true;
-    }
-
-    void unusableFolderNeverKeepsTheWizardFromRunning()
-    {
-        QFETCH(QString, where);
-        QFETCH(bool, exists);
-        const QString place = folder() + where;
-        if (exists)
-            QVERIFY(QDir().mkpath(place));
+        const QString place = folder() + QStringLiteral("/missing");
         DesktopSingleInstance first(QStringLiteral("Vantorel Wizard"), place);
         QVERIFY(first.Claim());
-        // Where the lock can be taken but no socket made, a second start is
-        // still refused; it only cannot ask for the window.
         DesktopSingleInstance second(QStringLiteral("Vantorel Wizard"), place);
-        QCOMPARE(second.Claim(), !exists);
+        QVERIFY(second.Claim());
+    }
+
+    // A runtime folder too deep for a socket's address (about 100 bytes):
+    // the socket goes to a folder of the user's own in the spare folder,
+    // under a short name of the deep path, and a second start still brings
+    // the first to the front.
+    void deepFolderStillRaisesTheFirst()
+    {
+        const QString deep = folder() + QStringLiteral("/") + QStringLiteral("d").repeated(120);
+        QVERIFY(QDir().mkpath(deep));
+        QTemporaryDir spare;
+        DesktopSingleInstance first(QStringLiteral("Vantorel Wizard"), deep, QStringLiteral(":7"),
+                                    spare.path());
+        int raised = 0;
+        first.OnRaiseAsked([&raised] { ++raised; });
+        QVERIFY(first.Claim());
+        DesktopSingleInstance second(QStringLiteral("Vantorel Wizard"), deep, QStringLiteral(":7"),
+                                     spare.path());
+        QVERIFY(!second.Claim());
+        QTRY_COMPARE(raised, 1);
+
+        const QString socket = first.socketPath();
+        QVERIFY(QFile::encodeName(socket).size() < 100);
+        QCOMPARE(QFileInfo(socket).absolutePath(),
+                 spare.path() + QStringLiteral("/VantorelWizard-%1").arg(::geteuid()));
+        struct stat info = {};
+        QCOMPARE(::lstat(QFile::encodeName(QFileInfo(socket).absolutePath()).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 0777, 0700u);
+        QVERIFY(S_ISSOCK(::lstat(QFile::encodeName(socket).constData(), &info) == 0 ? info.st_mode : 0));
+        // Another deep folder, or another display, has a socket of its own.
+        DesktopSingleInstance otherDisplay(QStringLiteral("Vantorel Wizard"), deep, QStringLiteral(":8"),
+                                           spare.path());
+        QVERIFY(otherDisplay.socketPath() != socket);
+        first.Release();
+        QVERIFY(!QFile::exists(socket));
+    }
+
+    // The spare folder's own folder takes the socket only when no other user
+    // could have put one there: the user's, a real folder, closed to others.
+    void spareFolderOnlyWhenSafe_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("open to everyone") << "mode 0777";
+        QTest::newRow("another user's") << "owned by nobody";
+        QTest::newRow("a link to a folder") << "link";
+    }
+
+    void spareFolderOnlyWhenSafe()
+    {
+        QFETCH(QString, kind);
+        const QString deep = folder() + QStringLiteral("/") + QStringLiteral("d").repeated(120);
+        QVERIFY(QDir().mkpath(deep));
+        QTemporaryDir spare;
+        const QByteArray own =
+            QFile::encodeName(spare.path() + QStringLiteral("/VantorelWizard-%1").arg(::geteuid()));
+        const QByteArray elsewhere = QFile::encodeName(folder() + QStringLiteral("/elsewhere"));
+        if (kind == QLatin1String("link")) {
+            QCOMPARE(::mkdir(elsewhere.constData(), 0700), 0);
+            QCOMPARE(::symlink(elsewhere.constData(), own.constData()), 0);
+        } else {
+            QCOMPARE(::mkdir(own.constData(), 0700), 0);
+            if (kind.startsWith(QLatin1String("mode")))
+                QCOMPARE(::chmod(own.constData(), 0777), 0);
+            else if (::chown(own.constData(), 65534, 65534) != 0)
+                QSKIP("only root can give a folder to another user");
+        }
+        DesktopSingleInstance first(QStringLiteral("Vantorel Wizard"), deep, QString(), spare.path());
+        int raised = 0;
+        first.OnRaiseAsked([&raised] { ++raised; });
+        QVERIFY(first.Claim());
+        QVERIFY(first.socketPath().isEmpty());
+        // Still one wizard; it only cannot be asked for its window.
+        DesktopSingleInstance second(QStringLiteral("Vantorel Wizard"), deep, QString(), spare.path());
+        QVERIFY(!second.Claim());
+        QTest::qWait(50);
+        QCOMPARE(raised, 0);
+        QVERIFY(QDir(QString::fromLocal8Bit(own)).isEmpty());
+        QVERIFY(QDir(QString::fromLocal8Bit(elsewhere)).isEmpty());
+    }
+
+    // A wizard that ends normally leaves nothing behind; one that was
+    // refused never removes what the holder uses.
+    void filesGoAtANormalEnd()
+    {
+        DesktopSingleInstance first(QStringLiteral("Vantorel Wizard"), folder(), QStringLiteral(":7"));
+        int raised = 0;
+        first.OnRaiseAsked([&raised] { ++raised; });
+        QVERIFY(first.Claim());
+        const QStringList held =
+            QDir(folder()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+        QCOMPARE(held, (QStringList{"VantorelWizard-:7.lock", "VantorelWizard-:7.socket"}));
+        {
+            DesktopSingleInstance refused(QStringLiteral("Vantorel Wizard"), folder(), QStringLiteral(":7"));
+            QVERIFY(!refused.Claim());
+            refused.Release();
+        }
+        QTRY_COMPARE(raised, 1);
+        QCOMPARE(QDir(folder()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), held);
+        DesktopSingleInstance later(QStringLiteral("Vantorel Wizard"), folder(), QStringLiteral(":7"));
+        QVERIFY(!later.Claim());
+        QTRY_COMPARE(raised, 2);
+
+        first.Release();
+        QVERIFY(QDir(folder()).isEmpty());
+        // Released twice, as an end through the host and then the destructor do.
+        first.Release();
+        DesktopSingleInstance next(QStringLiteral("Vantorel Wizard"), folder(), QStringLiteral(":7"));
+        QVERIFY(next.Claim());
+    }
+
+    // A start that opened the lock file just before its holder ended and
+    // removed it: the lock it then takes is on a file no later start finds,
+    // so it takes the new one instead, and stays the only holder.
+    void startMeetsAHolderThatEndsBeforeItLocks()
+    {
+        auto first = std::make_unique<DesktopSingleInstance>(QStringLiteral("Vantorel Wizard"), folder());
+        QVERIFY(first->Claim());
+        beforeNextLock = [&first] { first.reset(); };
+        DesktopSingleInstance second(QStringLiteral("Vantorel Wizard"), folder());
+        int raised = 0;
+        second.OnRaiseAsked([&raised] { ++raised; });
+        QVERIFY(second.Claim());
+        DesktopSingleInstance third(QStringLiteral("Vantorel Wizard"), folder());
+        QVERIFY(!third.Claim());
+        QTRY_COMPARE(raised, 1);
+    }
+
+    // A holder removes its files while it still holds the lock: a start
+    // meanwhile is refused, and the next one after it is alone.
+    void holderRemovesItsFilesBeforeLettingGo()
+    {
+        auto first = std::make_unique<DesktopSingleInstance>(QStringLiteral("Vantorel Wizard"), folder());
+        QVERIFY(first->Claim());
+        const QByteArray lock = QFile::encodeName(folder() + QStringLiteral("/VantorelWizard.lock"));
+        std::optional<bool> meanwhile;
+        beforeUnlink = [&](const char *path) {
+            if (lock != path || meanwhile)
+                return;
+            DesktopSingleInstance during(QStringLiteral("Vantorel Wizard"), folder());
+            meanwhile = during.Claim();
+        };
+        first.reset();
+        beforeUnlink = nullptr;
+        QVERIFY(meanwhile.has_value());
+        QVERIFY(!*meanwhile);
+        DesktopSingleInstance next(QStringLiteral("Vantorel Wizard"), folder());
+        QVERIFY(next.Claim());
+        DesktopSingleInstance later(QStringLiteral("Vantorel Wizard"), folder());
+        QVERIFY(!later.Claim());
     }
 };
 

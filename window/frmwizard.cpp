@@ -6,10 +6,10 @@
 #include "controls/baselinelabel.h"
 #include "controls/buttonface.h"
 #include "controls/checkboxstyle.h"
-#include "controls/classicinput.h"
 #include "controls/datetimepicker.h"
 #include "controls/dropdownliststyle.h"
 #include "controls/fixedpalette.h"
+#include "controls/heldkeyguard.h"
 #include "controls/labelsize.h"
 #include "controls/picturebox.h"
 #include "controls/placement.h"
@@ -232,7 +232,7 @@ FrmWizard::FrmWizard(Host &host, SettingsStore &store, const RegionalFormats &fo
     , ImgRegMouseMove(control<QLabel>(QStringLiteral("ImgRegMouseMove")))
     , Picture2(control<PictureBox>(QStringLiteral("Picture2")))
     , WebBrowser1(control<BannerView>(QStringLiteral("WebBrowser1")))
-    , m_pageChange(*this, *control<ButtonFace>(QStringLiteral("cmdBack")), AccessibleNames::welcomeText())
+    , m_pageChange(*this, m_steps, *control<ButtonFace>(QStringLiteral("cmdBack")))
     , m_accessKeyCues(*this)
 {
     for (const NavigationButton &button : NavigationButtons)
@@ -250,6 +250,7 @@ FrmWizard::FrmWizard(Host &host, SettingsStore &store, const RegionalFormats &fo
     setMouseTracking(true);
     AccessibleTree::readInVisualOrder(this, QAccessible::Window);
     new PopupKeyGuard(*this);
+    new HeldKeyGuard(*this);
 }
 
 FrmWizard::~FrmWizard() = default;
@@ -444,13 +445,12 @@ void FrmWizard::closeEvent(QCloseEvent *event)
 
 void FrmWizard::keyPressEvent(QKeyEvent *event)
 {
-    // Only what no control took comes here: an open drop-down or calendar is
-    // a window of its own and keeps Enter and Escape.
+    // Only what no control or guard took comes here: an open drop-down or
+    // calendar keeps Enter and Escape, and a held key presses only once.
     const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
     for (const NavigationButton &button : NavigationButtons) {
         for (const Qt::Key key : button.windowKeys) {
-            if (key != Qt::Key(0) && event->key() == key && modifiers == Qt::NoModifier &&
-                !event->isAutoRepeat()) {
+            if (key != Qt::Key(0) && event->key() == key && modifiers == Qt::NoModifier) {
                 ClassicInput::keyboardUsed(this);
                 control<ButtonFace>(QString::fromLatin1(button.face))->press();
                 return;
@@ -501,7 +501,7 @@ void FrmWizard::SetPanelVisible(std::string_view panel, bool visible)
     QWidget *w = control(name);
     if (!w)
         return;
-    m_pageChange.setPageVisible(*w, visible, m_steps.CurrentStep);
+    m_pageChange.setPageVisible(*w, visible);
 }
 
 void FrmWizard::chkAutomaticScanYesOrNo_Click()

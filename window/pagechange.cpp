@@ -1,19 +1,22 @@
 #include "pagechange.h"
 
+#include "accessiblenames.h"
 #include "controls/buttonface.h"
+#include "wizard/stepmachine.h"
 
 #include <QWidget>
 
-PageChange::PageChange(QWidget &window, ButtonFace &back, QString welcomeText)
+PageChange::PageChange(QWidget &window, const StepMachine &steps, ButtonFace &back)
     : m_window(window)
+    , m_steps(steps)
     , m_back(back)
-    , m_welcomeText(std::move(welcomeText))
+    , m_welcomeText(AccessibleNames::welcomeText())
 {}
 
-void PageChange::setPageVisible(QWidget &page, bool visible, qint32 step)
+void PageChange::setPageVisible(QWidget &page, bool visible)
 {
-    m_back.setAvailable(backWorksOn(step));
-    const QString description = step == 0 ? m_welcomeText : QString();
+    m_back.setAvailable(m_steps.BackDoesSomething());
+    const QString description = m_steps.CurrentStep == 0 ? m_welcomeText : QString();
     if (m_window.accessibleDescription() != description)
         m_window.setAccessibleDescription(description);
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QString>
-#include <QtGlobal>
 
 class ButtonFace;
 class QWidget;
+class StepMachine;
 
 // What a screen reader hears when the wizard changes its page.
 //
@@ -19,15 +19,14 @@ class QWidget;
 class PageChange
 {
 public:
-    PageChange(QWidget &window, ButtonFace &back, QString welcomeText);
+    PageChange(QWidget &window, const StepMachine &steps, ButtonFace &back);
 
-    void setPageVisible(QWidget &page, bool visible, qint32 step);
-
-    // Back goes back from the steps after the first.
-    static bool backWorksOn(qint32 step) { return step >= 2; }
+    // The step machine's current step is the one being entered.
+    void setPageVisible(QWidget &page, bool visible);
 
 private:
     QWidget &m_window;
+    const StepMachine &m_steps;
     ButtonFace &m_back;
     const QString m_welcomeText;
 };

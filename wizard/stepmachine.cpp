@@ -33,8 +33,7 @@ void StepMachine::Next()
 
 void StepMachine::Back()
 {
-    // Back never returns to the welcome page.
-    if (CurrentStep < 2)
+    if (!BackDoesSomething())
         return;
     m_settings.BeginPageChange();
     --CurrentStep;

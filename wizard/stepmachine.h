@@ -38,8 +38,11 @@ public:
     qint32 CurrentStep = 0;
 
     void Form_Load();
-    void Next();   // Click of ImgNextMoiuseMove
-    void Back();   // Click of lblback
+    void Next(); // Click of ImgNextMoiuseMove
+    void Back(); // Click of lblback
+    // Whether Back goes anywhere from the current step: never back to the
+    // welcome page.  What a screen reader is told of Back follows this.
+    bool BackDoesSomething() const { return CurrentStep >= 2; }
     void Cancel(); // Click of ImgCancelMouseMove
 
     void ShowWizardStep(qint32 step);

@@ -49,7 +49,8 @@ private:
     XSession x;
     std::unique_ptr<QTemporaryDir> folder;
     std::unique_ptr<QTemporaryDir> config;
-    QString configHome; // XDG_CONFIG_HOME, when not the config folder itself
+    QString configHome;    // XDG_CONFIG_HOME, when not the config folder itself
+    QString runtimeFolder; // XDG_RUNTIME_DIR, when not the config folder itself
     std::unique_ptr<QProcess> wizard;
     QString window;
     QPoint origin;
@@ -114,7 +115,8 @@ private:
         env.insert(QStringLiteral("DISPLAY"), x.display());
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome.isEmpty() ? config->path() : configHome);
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), config->path());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"),
+                   runtimeFolder.isEmpty() ? config->path() : runtimeFolder);
         if (!openerFolder.isEmpty())
             env.insert(QStringLiteral("PATH"),
                        openerFolder + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
@@ -222,6 +224,10 @@ private:
         QCOMPARE(lines.size(), 2);
         QCOMPARE(QDir(lines[0]).canonicalPath(), QDir(programFolder()).canonicalPath());
         QCOMPARE(lines[1], QStringLiteral("0"));
+        // The one-wizard lock and its socket went with the wizard.
+        const QDir runtime(runtimeFolder.isEmpty() ? config->path() : runtimeFolder);
+        QCOMPARE(runtime.entryList({QStringLiteral("VantorelWizard*")}, QDir::AllEntries | QDir::System),
+                 QStringList());
     }
 
 private Q_SLOTS:
@@ -250,6 +256,7 @@ private Q_SLOTS:
         folder.reset();
         config.reset();
         configHome.clear();
+        runtimeFolder.clear();
     }
 
     bool boxShown() const
@@ -440,8 +447,29 @@ private Q_SLOTS:
         QCOMPARE(value("ShowWizardScreen"), QStringLiteral("NO"));
     }
 
+    // A second start on the same display, however $DISPLAY spells it, and
+    // also where the runtime folder is too deep for a socket's address.
+    void secondStartRaisesTheFirstAndDoesNothingElse_data()
+    {
+        QTest::addColumn<QString>("display"); // as the second start names it; %1 is the number
+        QTest::addColumn<bool>("deepRuntimeFolder");
+        QTest::newRow("as the first names it") << ":%1" << false;
+        QTest::newRow("unix:") << "unix:%1" << false;
+        QTest::newRow("leading zero") << ":0%1" << false;
+        QTest::newRow("unix/:, screen 0") << "unix/:%1.0" << false;
+        QTest::newRow("deep runtime folder") << ":%1" << true;
+    }
+
     void secondStartRaisesTheFirstAndDoesNothingElse()
     {
+        QFETCH(QString, display);
+        QFETCH(bool, deepRuntimeFolder);
+        if (deepRuntimeFolder) {
+            runtimeFolder = config->path() + QStringLiteral("/") + QStringLiteral("r").repeated(110);
+            QVERIFY(QDir().mkpath(runtimeFolder));
+            QVERIFY(
+                QFile::setPermissions(runtimeFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        }
         startWizard();
         x.xdotool({QStringLiteral("windowminimize"), QStringLiteral("--sync"), window});
         QTRY_VERIFY(x.xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
@@ -449,7 +477,9 @@ private Q_SLOTS:
                         .isEmpty());
 
         QProcess second;
-        second.setProcessEnvironment(wizardEnvironment());
+        QProcessEnvironment env = wizardEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), display.arg(x.display().mid(1)));
+        second.setProcessEnvironment(env);
         second.setProcessChannelMode(QProcess::ForwardedChannels);
         second.start(programFolder() + QStringLiteral("/VantorelWizard"), {});
         QVERIFY(second.waitForFinished(10000));
@@ -645,6 +675,59 @@ private Q_SLOTS:
             QCOMPARE(::lstat(irregular.constData(), &info), 0);
             QVERIFY(fixture == QLatin1String("fifo") ? S_ISFIFO(info.st_mode) : S_ISLNK(info.st_mode));
         }
+    }
+
+    // A key held down with the desktop's usual repeat presses once, as a
+    // click does: it moves one page, and a notice that its first press
+    // opened stays until a new press.
+    void heldKeyPressesOnce_data()
+    {
+        QTest::addColumn<QString>("key");  // xdotool's name
+        QTest::addColumn<bool>("refused"); // the settings file is a FIFO: the first write is refused
+        QTest::newRow("Enter on a page") << "Return" << false;
+        QTest::newRow("Alt+N on a page") << "alt+n" << false;
+        QTest::newRow("Enter as the notice opens") << "Return" << true;
+        QTest::newRow("Escape as the notice opens") << "Escape" << true;
+    }
+
+    void heldKeyPressesOnce()
+    {
+        QFETCH(QString, key);
+        QFETCH(bool, refused);
+        QVERIFY2(x.setKeyRepeat(500, 30), "xset could not set the key repeat");
+        if (refused) {
+            QVERIFY(QDir().mkpath(config->path() + QStringLiteral("/Vantorel")));
+            QCOMPARE(::mkfifo(QFile::encodeName(settingsFile()).constData(), 0600), 0);
+        }
+        startWizard();
+        keys({"Return"}); // the first page; nothing is written yet
+        // Well past the repeat's delay: some sixty repeats.
+        x.holdKey(key, 2500);
+
+        if (!refused) {
+            // One page on: the first page's choices are written, the second's not.
+            clickButton(CancelButton);
+            verifyHandOff();
+            QStringList names = written().allKeys();
+            names.sort();
+            QCOMPARE(names, (QStringList{"UserSettings/ShowWizardScreen", "UserSettings/chkIEFavSheild",
+                                         "UserSettings/chkIEHijackSheild",
+                                         "UserSettings/chkIETrackingCookieShiled"}));
+            return;
+        }
+        QVERIFY2(boxShown(), "the notice did not stay while the key was held");
+        QTest::qWait(300);
+        QVERIFY(boxShown());
+        QVERIFY(wizard->state() == QProcess::Running);
+        // A new press closes it, and the wizard goes on from the one press.
+        x.key({key});
+        QTRY_VERIFY_WITH_TIMEOUT(!boxShown(), 5000);
+        if (key == QLatin1String("Return")) {
+            QTest::qWait(300);
+            QVERIFY(wizard->state() == QProcess::Running);
+            clickButton(CancelButton);
+        }
+        verifyHandOff();
     }
 
     // With the first wizard stopped, its queue of asking starts fills up;

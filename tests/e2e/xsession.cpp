@@ -221,3 +221,17 @@ void XSession::key(const QStringList &keys) const
     xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60")} + keys);
     QThread::msleep(120);
 }
+
+void XSession::holdKey(const QString &keys, int milliseconds) const
+{
+    xdotool({QStringLiteral("keydown"), keys});
+    QThread::msleep(ulong(milliseconds));
+    xdotool({QStringLiteral("keyup"), keys});
+    QThread::msleep(120);
+}
+
+bool XSession::setKeyRepeat(int delayMs, int perSecond) const
+{
+    return answers(QStringLiteral("xset"), {QStringLiteral("r"), QStringLiteral("rate"),
+                                            QString::number(delayMs), QString::number(perSecond)});
+}

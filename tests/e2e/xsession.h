@@ -43,6 +43,10 @@ public:
     void moveTo(QPoint screenPoint) const;
     void click() const;
     void key(const QStringList &keys) const;
+    // Holds the keys (xdotool's names, "alt+n") down for that long, then lets go.
+    void holdKey(const QString &keys, int milliseconds) const;
+    // The desktop's key repeat, as `xset r rate` sets it.
+    bool setKeyRepeat(int delayMs, int perSecond) const;
 
 private:
     // True when the program ran on this display and exited with status 0.
