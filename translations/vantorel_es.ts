@@ -220,7 +220,7 @@
     <name>SchedulePage</name>
     <message>
         <source>Monday</source>
-        <extracomment>The day list&apos;s entries, Monday to Sunday, then every day, then a date picked below. Short: the list is narrow.</extracomment>
+        <extracomment>The day list&apos;s entries, Monday to Sunday, then every day, then a date picked beside it. Short: the list is narrow.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
