@@ -14,8 +14,11 @@
 #include "version.h"
 #include "window/frmwizard.h"
 #include "window/wizarddefinition.h"
+#include "wizard/languagechoice.h"
+#include "wizard/uitranslation.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QProcessEnvironment>
 
 int main(int argc, char *argv[])
@@ -24,6 +27,10 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral(VANTOREL_PRODUCT_NAME));
     QApplication::setApplicationVersion(QStringLiteral(VANTOREL_VERSION_SHOWN));
     QGuiApplication::setDesktopFileName(QStringLiteral(VANTOREL_INTERNAL_NAME));
+
+    // The desktop's language, before any text is made; English loads nothing.
+    UiTranslation::install(
+        LanguageChoice::choose(QLocale::system().uiLanguages(), LanguageChoice::shipped()));
 
     // A second start in the same graphical session writes nothing and
     // starts nothing: the first wizard comes to the front instead.  (The

@@ -43,7 +43,11 @@ DateTimePicker::DateTimePicker(Mode mode, QWidget *parent)
     m_check->setChecked(true);
     // Tab reaches the box, a click does not focus it.
     m_check->setFocusPolicy(Qt::TabFocus);
-    m_check->setAccessibleName(mode == Mode::Date ? tr("Date set") : tr("Time set"));
+    //: What a screen reader calls the small check box in the date field: ticked, the field holds a date.
+    const QString dateSet = tr("Date set");
+    //: What a screen reader calls the small check box in the time field: ticked, the field holds a time.
+    const QString timeSet = tr("Time set");
+    m_check->setAccessibleName(mode == Mode::Date ? dateSet : timeSet);
     setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(m_field);
     setAttribute(Qt::WA_StyledBackground, false);
@@ -67,6 +71,7 @@ DateTimePicker::DateTimePicker(Mode mode, QWidget *parent)
         m_drop->setFixedWidth(13);
         layout->addWidget(m_drop);
         connect(m_drop, &QToolButton::clicked, this, &DateTimePicker::dropDownCalendar);
+        //: What a screen reader calls the button that opens the calendar beside the date field.
         m_drop->setAccessibleName(tr("Calendar"));
         m_field->setHasDropDown(true);
         connect(m_field, &PickerField::dropDownAsked, this, &DateTimePicker::dropDownCalendar);

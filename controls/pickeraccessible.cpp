@@ -24,6 +24,7 @@ public:
     {
         const DateTimePicker *p = picker();
         if (p && !p->Value())
+            //: What a screen reader says of a date or time field that holds no value.
             return QCoreApplication::translate("DateTimePicker", "not set");
         return static_cast<PickerField *>(widget())->text();
     }

@@ -33,6 +33,7 @@ constexpr QRgb TitleColour = TextStyles::classicColour(0x00FBD2B7);
 constexpr QRgb MessageColour = TextStyles::classicColour(0x00FFFFFF);
 constexpr int TextPixelSize = 13; // 9.75 pt
 
+// Never shown (every caller sets its message first), so not translated.
 const QString PlaceholderMessage = QStringLiteral(
     " This space is revsered  for the Startup and fave items. It should not be deleted. This is "
     "a an Imprt meesage.");
@@ -86,7 +87,8 @@ FrmMessageBoxOKOnly::FrmMessageBoxOKOnly(QWidget *parent)
           makeLabel(this, "lblwhatToshow", 540, 810, 6045, 1035, PlaceholderMessage, "Tahoma", MessageColour))
     , Image1(makeImage(this, "Image1", 2460, 2070, 1500, 300, Picture::OkNormal))
     , Image2(makeImage(this, "Image2", 2460, 2070, 1500, 300, Picture::OkHover))
-    , cmdOK(new ButtonFace(QStringLiteral("OK"), QKeySequence(Qt::Key_Return), this))
+    //: What a screen reader calls the message box's only button.
+    , cmdOK(new ButtonFace(tr("OK"), QKeySequence(Qt::Key_Return), this))
 {
     TextStyles::installFontSubstitutes();
     setObjectName(QStringLiteral("FrmMessageBoxOKOnly"));

@@ -10,6 +10,8 @@ windows-build)
     # The MinGW cross build against a Qt built from Debian's own source; the
     # host's Qt gives its tools (moc, rcc).
     packages=(cmake ninja-build mingw-w64 wine wine64 dpkg-dev qt6-base-dev)
+    # The host's lrelease builds the translations that the program embeds.
+    packages+=(qt6-l10n-tools)
     ;;
 windows-sign)
     packages=(osslsigncode)
@@ -24,6 +26,9 @@ windows-test)
     ;;
 *)
     packages=(cmake g++ make qt6-base-dev qt6-base-private-dev fonts-liberation2 fonts-dejavu-core)
+    # lupdate and lrelease for the translations, and Qt's own translations
+    # of the texts it shows (the calendar's), which the wizard loads beside its own.
+    packages+=(qt6-l10n-tools qt6-translations-l10n)
     ;;
 esac
 if [ "$mode" = test ]; then

@@ -201,11 +201,11 @@ private Q_SLOTS:
 
         const QStringList none;
         QTest::newRow("dated, date missing")
-            << true << 8 << false << true << QStringList{SchedulePage::DateMessage} << none;
+            << true << 8 << false << true << QStringList{SchedulePage::DateMessage()} << none;
         QTest::newRow("dated, time missing")
-            << true << 8 << true << false << QStringList{SchedulePage::TimeMessage} << none;
+            << true << 8 << true << false << QStringList{SchedulePage::TimeMessage()} << none;
         QTest::newRow("dated, both missing")
-            << true << 8 << false << false << QStringList{SchedulePage::DateMessage} << none;
+            << true << 8 << false << false << QStringList{SchedulePage::DateMessage()} << none;
         QTest::newRow("dated with the box clear")
             << false << 8 << false << false << none << QStringList{"chkAutomaticScanYesOrNo=0"};
         QTest::newRow("weekday with empty pickers")
@@ -257,7 +257,8 @@ private Q_SLOTS:
         f->next();
         datePicker()->setValue(Christmas);
         f->next();
-        QCOMPARE(f->messageBox.shown, (QStringList{SchedulePage::DateMessage, SchedulePage::TimeMessage}));
+        QCOMPARE(f->messageBox.shown,
+                 (QStringList{SchedulePage::DateMessage(), SchedulePage::TimeMessage()}));
         timePicker()->setValue(HalfPastThree);
         f->next();
         QCOMPARE(f->visiblePanel(), QStringLiteral("PicFinish"));

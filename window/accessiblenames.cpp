@@ -6,11 +6,14 @@
 #include "wizarddefinition.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QWidget>
 
 namespace {
 
+// What a screen reader calls each check box, the day list and the pictures
+// of the banner band.  A check box's name is the start of its explanation.
 struct Name
 {
     const char *control;
@@ -18,24 +21,29 @@ struct Name
 };
 
 constexpr Name Names[] = {
-    {"chkIEFavSheild", "Internet Explorer Favorites Shield"},
-    {"chkIETrackingCookieShiled", "Internet Explorer Tracking Cookie Shield"},
-    {"chkIEHijackSheild", "Internet Explorer Hijack Shield"},
-    {"ChkTimelyScanMemorySheild", "Memory Shield"},
-    {"chkSpyInstallationSheild", "Spy Installation Shield"},
-    {"chkWindowsMessagingService", "Windows Messaging Service"},
-    {"chkHostFileSheild", "Host File Shield"},
-    {"chkStartupGaurd", "Windows Program Startup Shield"},
-    {"chkAutomaticUpdate", "Automatic Check for updates"},
-    {"chkRunAtStartup", "Start Vantorel when windows starts"},
-    {"chkDisableSplashScreen", "Disable Splash Screen"},
-    {"chkVeiwNews", "View News at startup"},
-    {"chkAutomaticScanYesOrNo", "Enable auto scan"},
-    {"cmbDays", "Run Scan on"},
+    //: Each check box's name is the same words as the start of its explanation on its page.
+    {"chkIEFavSheild", QT_TRANSLATE_NOOP("AccessibleNames", "Internet Explorer Favorites Shield")},
+    {"chkIETrackingCookieShiled",
+     QT_TRANSLATE_NOOP("AccessibleNames", "Internet Explorer Tracking Cookie Shield")},
+    {"chkIEHijackSheild", QT_TRANSLATE_NOOP("AccessibleNames", "Internet Explorer Hijack Shield")},
+    {"ChkTimelyScanMemorySheild", QT_TRANSLATE_NOOP("AccessibleNames", "Memory Shield")},
+    {"chkSpyInstallationSheild", QT_TRANSLATE_NOOP("AccessibleNames", "Spy Installation Shield")},
+    {"chkWindowsMessagingService", QT_TRANSLATE_NOOP("AccessibleNames", "Windows Messaging Service")},
+    {"chkHostFileSheild", QT_TRANSLATE_NOOP("AccessibleNames", "Host File Shield")},
+    {"chkStartupGaurd", QT_TRANSLATE_NOOP("AccessibleNames", "Windows Program Startup Shield")},
+    {"chkAutomaticUpdate", QT_TRANSLATE_NOOP("AccessibleNames", "Automatic Check for updates")},
+    {"chkRunAtStartup", QT_TRANSLATE_NOOP("AccessibleNames", "Start Vantorel when windows starts")},
+    {"chkDisableSplashScreen", QT_TRANSLATE_NOOP("AccessibleNames", "Disable Splash Screen")},
+    {"chkVeiwNews", QT_TRANSLATE_NOOP("AccessibleNames", "View News at startup")},
+    {"chkAutomaticScanYesOrNo", QT_TRANSLATE_NOOP("AccessibleNames", "Enable auto scan")},
+    //: The day list's name: the same words as the label before it on the schedule page.
+    {"cmbDays", QT_TRANSLATE_NOOP("AccessibleNames", "Run Scan on")},
     // The Tab stops of the banner band and the strip.
-    {"WebBrowser1", "Vantorel banner"},
-    {"Picture2", "Vantorel banner"},
-    {"Picture1", "Vantorel emblem"},
+    //: The banner picture at the top of the wizard, as a screen reader names it.
+    {"WebBrowser1", QT_TRANSLATE_NOOP("AccessibleNames", "Vantorel banner")},
+    {"Picture2", QT_TRANSLATE_NOOP("AccessibleNames", "Vantorel banner")},
+    //: The product's emblem at the right of the strip below the banner.
+    {"Picture1", QT_TRANSLATE_NOOP("AccessibleNames", "Vantorel emblem")},
 };
 
 // The labels that name the schedule row's fields for screen readers, which
@@ -85,7 +93,7 @@ void AccessibleNames::apply(const QHash<QString, QWidget *> &controls, const QHa
 {
     for (const Name &entry : Names) {
         if (QWidget *w = controls.value(QString::fromLatin1(entry.control)))
-            w->setAccessibleName(QString::fromLatin1(entry.name));
+            w->setAccessibleName(QCoreApplication::translate("AccessibleNames", entry.name));
     }
     for (const char *drawn : DrawnButtons) {
         if (QWidget *w = controls.value(QString::fromLatin1(drawn)))
@@ -121,11 +129,12 @@ void AccessibleNames::apply(const QHash<QString, QWidget *> &controls, const QHa
 
 QString AccessibleNames::welcomeText()
 {
-    // Top to bottom; each line but the last ends in a blank.
-    QString text;
+    // Top to bottom.  The lines are pieces of one paragraph; a translation
+    // need not end each one in a blank.
+    QStringList lines;
     for (const char *line : {"Label2", "Label3", "Label4", "Label5", "Label1"})
-        text += captionOf(line);
-    return text.simplified();
+        lines.append(captionOf(line));
+    return lines.join(QLatin1Char(' ')).simplified();
 }
 
 QString AccessibleNames::fromHint(const QString &hint)

@@ -16,6 +16,7 @@
 #include "controls/shapecontrol.h"
 #include "controls/textstyles.h"
 #include "controls/twips.h"
+#include "hintline.h"
 #include "platform/host.h"
 #include "popupkeyguard.h"
 #include "wizard/steptable.h"
@@ -35,7 +36,6 @@
 
 namespace {
 
-const QString WelcomeHint = QStringLiteral(" Click On NEXT to begin the Wizard ...");
 constexpr QRgb BackRestingColour = TextStyles::classicColour(0x00FFFFFF);
 constexpr QRgb BackHoverColour = TextStyles::classicColour(0x00C7762E);
 
@@ -47,18 +47,14 @@ struct IconHint
     const char *hint;
 };
 constexpr IconHint IconHints[] = {
-    {"ImgPicSheildTabGotoTab2", " Complete Internet Explorer Shield ..."},
-    {"ImgPicSheildTabGotoTab3", " Windows Messaging and Memory Shield ..."},
-    {"ImgPicSheildTabGotoTab4", " Host File Shield and Common AD Shield ..."},
-    {"ImgPicSheildTabGotoTab5", " Windows Programs Startup Shield ..."},
-    {"ImgOptionTabGotoProgramOptions", " Vantorel Settings ..."},
-    {"ImgOptionGotoSweepOptions", " Vantorel Auto Scan / Schedule Settings ..."},
+    {"ImgPicSheildTabGotoTab2", QT_TRANSLATE_NOOP("HintLine", "Complete Internet Explorer Shield ...")},
+    {"ImgPicSheildTabGotoTab3", QT_TRANSLATE_NOOP("HintLine", "Windows Messaging and Memory Shield ...")},
+    {"ImgPicSheildTabGotoTab4", QT_TRANSLATE_NOOP("HintLine", "Host File Shield and Common AD Shield ...")},
+    {"ImgPicSheildTabGotoTab5", QT_TRANSLATE_NOOP("HintLine", "Windows Programs Startup Shield ...")},
+    {"ImgOptionTabGotoProgramOptions", QT_TRANSLATE_NOOP("HintLine", "Vantorel Settings ...")},
+    {"ImgOptionGotoSweepOptions",
+     QT_TRANSLATE_NOOP("HintLine", "Vantorel Auto Scan / Schedule Settings ...")},
 };
-
-const QStringList DayEntries = {
-    QStringLiteral("Monday"),   QStringLiteral("Tuesday"), QStringLiteral("Wednesday"),
-    QStringLiteral("Thursday"), QStringLiteral("Friday"),  QStringLiteral("Saturday"),
-    QStringLiteral("Sunday"),   QStringLiteral("Everday"), QStringLiteral("Dated")};
 
 // The order in which the Tab key visits the controls that can take the focus.
 const char *const TabOrder[] = {
@@ -145,7 +141,7 @@ QWidget *createControl(const ControlDef &def, QWidget *parent, qreal pixelRatio)
     }
     case ControlKind::DropDownList: {
         auto *list = new QComboBox(parent);
-        list->addItems(DayEntries);
+        list->addItems(SchedulePage::dayEntries());
         list->setCurrentIndex(-1);
         list->setFont(TextStyles::defaultFont());
         // White with navy text; a disabled list keeps the platform's grey text.
@@ -186,7 +182,8 @@ QWidget *createControl(const ControlDef &def, QWidget *parent, qreal pixelRatio)
 // drop-down or calendar, which take those keys for themselves.
 const FrmWizard::NavigationButton FrmWizard::NavigationButtons[3] = {
     {"cmdBack",
-     "Back",
+     //: What a screen reader calls the Back button.
+     QT_TRANSLATE_NOOP("WizardButtons", "Back"),
      "ImgRegNormal",
      "lblback",
      "ImgRegMouseMove",
@@ -194,7 +191,8 @@ const FrmWizard::NavigationButton FrmWizard::NavigationButtons[3] = {
      Qt::ALT | Qt::Key_B,
      {}},
     {"cmdNext",
-     "Next",
+     //: What a screen reader calls the Next button.
+     QT_TRANSLATE_NOOP("WizardButtons", "Next"),
      "ImgNextNormal",
      "ImgNextNormal",
      "ImgNextMoiuseMove",
@@ -202,7 +200,8 @@ const FrmWizard::NavigationButton FrmWizard::NavigationButtons[3] = {
      Qt::ALT | Qt::Key_N,
      {Qt::Key_Return, Qt::Key_Enter}},
     {"cmdCancel",
-     "Cancel",
+     //: What a screen reader calls the Cancel button.
+     QT_TRANSLATE_NOOP("WizardButtons", "Cancel"),
      "ImgCancelNormal",
      "ImgCancelNormal",
      "ImgCancelMouseMove",
@@ -241,7 +240,7 @@ FrmWizard::FrmWizard(Host &host, SettingsStore &store, const RegionalFormats &fo
                             control(QString::fromLatin1(button.hover)), QColor(BackRestingColour),
                             QColor(BackHoverColour));
     setObjectName(QStringLiteral("FrmWizard"));
-    setWindowTitle(QStringLiteral("Vantorel Wizard"));
+    setWindowTitle(tr("Vantorel Wizard"));
     Pictures::setProgramIconAfterFirstPaint(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -363,7 +362,7 @@ void FrmWizard::buildControls(const QString &panel)
     for (const IconHint &icon : IconHints) {
         for (const char *member : {"(0)", "(4)"}) {
             if (QWidget *w = built.value(QLatin1String(icon.array) + QLatin1String(member)))
-                w->setAccessibleName(AccessibleNames::fromHint(QString::fromLatin1(icon.hint)));
+                w->setAccessibleName(AccessibleNames::fromHint(HintLine::text(icon.hint)));
         }
     }
 
@@ -377,7 +376,8 @@ void FrmWizard::buildControls(const QString &panel)
 void FrmWizard::buildNavigationButtons()
 {
     for (const NavigationButton &button : NavigationButtons) {
-        auto *face = new ButtonFace(QString::fromLatin1(button.name), QKeySequence(button.accessKey), this);
+        auto *face = new ButtonFace(QCoreApplication::translate("WizardButtons", button.name),
+                                    QKeySequence(button.accessKey), this);
         face->setObjectName(QString::fromLatin1(button.face));
         face->setGeometry(m_controls.value(QString::fromLatin1(button.picture))->geometry());
         face->raise();
@@ -412,7 +412,7 @@ QHash<QString, FrmWizard::Binding> FrmWizard::bindings()
     b.insert(QStringLiteral("ImgNextMoiuseMove"), {nullptr, &FrmWizard::ImgNextMoiuseMove_Click, {}});
     b.insert(QStringLiteral("ImgCancelMouseMove"), {nullptr, &FrmWizard::ImgCancelMouseMove_Click, {}});
     for (const IconHint &icon : IconHints)
-        b.insert(QString::fromLatin1(icon.array), {nullptr, nullptr, QString::fromLatin1(icon.hint)});
+        b.insert(QString::fromLatin1(icon.array), {nullptr, nullptr, HintLine::text(icon.hint)});
     return b;
 }
 
@@ -557,7 +557,7 @@ void FrmWizard::ChooseBanner()
 void FrmWizard::Form_MouseMove(qint16, qint16, float, float)
 {
     // The resting state: every button at rest, the welcome text in the hint line.
-    Label6->setText(WelcomeHint);
+    Label6->setText(HintLine::text(HintLine::Welcome));
     ImgCancelNormal->setVisible(true);
     ImgCancelMouseMove->setVisible(false);
     ImgNextMoiuseMove->setVisible(false);

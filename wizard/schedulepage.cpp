@@ -10,7 +10,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -23,10 +25,41 @@ void PlaceAfter(QWidget *b, const QWidget *a)
 
 } // namespace
 
-const QString SchedulePage::DateMessage = QStringLiteral(
-    "Selected date is Invalid. Please select the date when you want the Vantorel should scan.");
-const QString SchedulePage::TimeMessage =
-    QStringLiteral("Selected time is Invalid. Please select the time when you the Vantorel should scan.");
+QStringList SchedulePage::dayEntries()
+{
+    //: The day list's entries, Monday to Sunday, then every day, then a date picked beside it.  Short: the
+    //: list is narrow.
+    static constexpr const char *Entries[] = {
+        QT_TRANSLATE_NOOP("SchedulePage", "Monday"), QT_TRANSLATE_NOOP("SchedulePage", "Tuesday"),
+        QT_TRANSLATE_NOOP("SchedulePage", "Wednesday"), QT_TRANSLATE_NOOP("SchedulePage", "Thursday"),
+        QT_TRANSLATE_NOOP("SchedulePage", "Friday"), QT_TRANSLATE_NOOP("SchedulePage", "Saturday"),
+        QT_TRANSLATE_NOOP("SchedulePage", "Sunday"),
+        //: The day list's entry for a scan every day.
+        QT_TRANSLATE_NOOP("SchedulePage", "Everday"),
+        //: The day list's entry for a scan on one date, picked beside the list.
+        QT_TRANSLATE_NOOP("SchedulePage", "Dated")};
+    static_assert(std::size(Entries) == Dated + 1);
+    QStringList entries;
+    for (const char *entry : Entries)
+        entries.append(QCoreApplication::translate("SchedulePage", entry));
+    return entries;
+}
+
+QString SchedulePage::DateMessage()
+{
+    //: Shown in the wizard's message box when a dated schedule has no date.
+    return QCoreApplication::translate(
+        "SchedulePage",
+        "Selected date is Invalid. Please select the date when you want the Vantorel should scan.");
+}
+
+QString SchedulePage::TimeMessage()
+{
+    //: Shown in the wizard's message box when a dated schedule has no time of day.
+    return QCoreApplication::translate(
+        "SchedulePage",
+        "Selected time is Invalid. Please select the time when you the Vantorel should scan.");
+}
 
 SchedulePage::SchedulePage(const Controls &controls, UserSettings &settings, const RegionalFormats &formats,
                            OkMessageBox &messageBox, qint32 &currentStep)
@@ -79,11 +112,11 @@ void SchedulePage::SaveScheduleSettings()
     if (m_c.cmbDays->currentIndex() == Dated && automaticScan == 1) {
         // The date is checked first: with both empty only its message shows.
         if (!m_c.dtpScheduleDate->Value()) {
-            Reject(DateMessage);
+            Reject(DateMessage());
             return;
         }
         if (!m_c.dtpScheduleTime->Value()) {
-            Reject(TimeMessage);
+            Reject(TimeMessage());
             return;
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 class DateTimePicker;
@@ -41,8 +42,13 @@ public:
         Dated
     };
 
-    static const QString DateMessage;
-    static const QString TimeMessage;
+    // The day list's entries in the user's language, in the order of Day:
+    // what is stored is an entry's index, never its text.
+    static QStringList dayEntries();
+
+    // The messages that reject a dated schedule, in the user's language.
+    static QString DateMessage();
+    static QString TimeMessage();
 
     SchedulePage(const Controls &controls, UserSettings &settings, const RegionalFormats &formats,
                  OkMessageBox &messageBox, qint32 &currentStep);

@@ -109,6 +109,9 @@ private:
         launch(executable);
     }
 
+    // The title in the language of the regional settings given.
+    QString windowTitle = QStringLiteral("Vantorel Wizard");
+
     QProcessEnvironment wizardEnvironment() const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -144,7 +147,7 @@ private:
         wizard->start(executable, {});
         QVERIFY(wizard->waitForStarted(5000));
 
-        window = x.waitForWindow(QStringLiteral("Vantorel Wizard"));
+        window = x.waitForWindow(windowTitle);
         QVERIFY2(!window.isEmpty(), "the wizard window did not show");
         // The window settles once the window manager has framed it and it
         // has centred itself with its frame.
@@ -242,6 +245,7 @@ private Q_SLOTS:
         folder = std::make_unique<QTemporaryDir>();
         config = std::make_unique<QTemporaryDir>();
         regionalSettings.clear();
+        windowTitle = QStringLiteral("Vantorel Wizard");
         openerFolder.clear();
     }
 
@@ -532,28 +536,36 @@ private Q_SLOTS:
     }
 
     // The schedule's date and time in the short date and the time format of
-    // the desktop's regional settings, which come from the environment alone.
+    // the desktop's regional settings, which come from the environment alone,
+    // and the wizard in the desktop's language, which stores the same values.
     void scheduleInTheDesktopsRegionalFormats_data()
     {
         QTest::addColumn<QStringList>("settings");
+        QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("time");
-        QTest::newRow("German") << QStringList{QStringLiteral("LANG=de_DE.UTF-8")}
+        QTest::newRow("German") << QStringList{QStringLiteral("LANG=de_DE.UTF-8")} << "Vantorel-Assistent"
                                 << QStringLiteral("16.05.2002") << QStringLiteral("16.05.2002 23:45:30");
-        QTest::newRow("British") << QStringList{QStringLiteral("LANG=en_GB.UTF-8")}
+        QTest::newRow("British") << QStringList{QStringLiteral("LANG=en_GB.UTF-8")} << "Vantorel Wizard"
                                  << QStringLiteral("16/05/2002") << QStringLiteral("16/05/2002 23:45:30");
         // A desktop's own choice of formats, apart from its language.
         QTest::newRow("US English, German formats")
             << QStringList{QStringLiteral("LANG=en_US.UTF-8"), QStringLiteral("LC_TIME=de_DE.UTF-8")}
-            << QStringLiteral("16.05.2002") << QStringLiteral("16.05.2002 23:45:30");
+            << "Vantorel Wizard" << QStringLiteral("16.05.2002") << QStringLiteral("16.05.2002 23:45:30");
+        // The language apart from the formats: German words, British formats.
+        QTest::newRow("German language, British formats")
+            << QStringList{QStringLiteral("LANG=en_GB.UTF-8"), QStringLiteral("LANGUAGE=sv:de")}
+            << "Vantorel-Assistent" << QStringLiteral("16/05/2002") << QStringLiteral("16/05/2002 23:45:30");
     }
 
     void scheduleInTheDesktopsRegionalFormats()
     {
         QFETCH(QStringList, settings);
+        QFETCH(QString, title);
         QFETCH(QString, date);
         QFETCH(QString, time);
         regionalSettings = settings;
+        windowTitle = title;
         startWizard();
         keys({"Return", "Return", "Return", "Return", "Return", "Return"});
         // On, "Dated", the date picker ticked by its check box (16 May

@@ -1,0 +1,387 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Internet Explorer Favorites Shield</source>
+        <extracomment>Each check box&apos;s name is the same words as the start of its explanation on its page.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet Explorer Tracking Cookie Shield</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet Explorer Hijack Shield</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory Shield</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spy Installation Shield</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windows Messaging Service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host File Shield</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windows Program Startup Shield</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic Check for updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Vantorel when windows starts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable Splash Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View News at startup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable auto scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run Scan on</source>
+        <extracomment>The day list&apos;s name: the same words as the label before it on the schedule page.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vantorel banner</source>
+        <extracomment>The banner picture at the top of the wizard, as a screen reader names it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vantorel emblem</source>
+        <extracomment>The product&apos;s emblem at the right of the strip below the banner.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DateTimePicker</name>
+    <message>
+        <source>Date set</source>
+        <extracomment>What a screen reader calls the small check box in the date field: ticked, the field holds a date.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time set</source>
+        <extracomment>What a screen reader calls the small check box in the time field: ticked, the field holds a time.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <extracomment>What a screen reader calls the button that opens the calendar beside the date field.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <extracomment>What a screen reader says of a date or time field that holds no value.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FinishPage</name>
+    <message>
+        <source>Vantorel Wizard completed ...</source>
+        <extracomment>Page title, on one line in large type.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Congratulations! Vantorel wizard had been completed sucesssfully. Press Next to close the wizard Screen and start Vantorel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FrmMessageBoxOKOnly</name>
+    <message>
+        <source>OK</source>
+        <extracomment>What a screen reader calls the message box&apos;s only button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FrmWizard</name>
+    <message>
+        <source>Vantorel Wizard</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HintLine</name>
+    <message>
+        <source>Complete Internet Explorer Shield ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windows Messaging and Memory Shield ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host File Shield and Common AD Shield ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windows Programs Startup Shield ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vantorel Settings ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vantorel Auto Scan / Schedule Settings ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click On NEXT to begin the Wizard ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HostFilePage</name>
+    <message>
+        <source>Host File Shield - If checked then Vantorel will monitor any changes to your system&apos;s Host file and If it has been changed then the Vantorel will prompt an alert to confirm the change.</source>
+        <extracomment>First paragraph of the host file page&apos;s explanation.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What is Host File -</source>
+        <extracomment>A heading line of its own between the two paragraphs of the host file page.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The host file contains the IP-address for a Domain name. Host file is used for redirection for web sites. This file is loaded into memory (cache) at startup, then Windows checks the Hosts file before it queries any DNS servers, which enables it to override addresses in the DNS. This prevents access to the listed sites by redirecting any connection attempts back to the local machine. Another feature of the HOSTS file is its ability to block other applications from connecting to the Internet, providing the entry exists .</source>
+        <extracomment>Last paragraph of the host file page&apos;s explanation.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windows Host File Shield ...</source>
+        <extracomment>Page title, on one line in large type.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InternetExplorerPage</name>
+    <message>
+        <source>Internet Explorer Shields ...</source>
+        <extracomment>Page title, on one line in large type.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet Explorer Favorites Shield - If checked then the Vantorel will keep track of your system&apos;s Internet Favorites. If any New Internet Shortcut is added in your system&apos;s Internet Favorites the Vantorel will promt an alert to confirm the change,  you can then take action against the Shortcut added. Its RECOMMENDED that you check this Shield.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet Explorer Tracking Cookie Shield - If checked then the Vantorel will scan the contents of the cookies after some intervals. If any cookie infected with spyware/adware is found it would be deleted immediatly. If you do online banking or online purchasing which invloves your credit card information then its RECOMMENDED  that you check this Shield.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet Explorer Hijack Shield  - This Shield includes many sub Shields such as Homepage Hijack Shield , Search Assistant Shield , Customise search Shield, Local page Shield and many more. If your computer is connected to internet all the time then its RECOMMENDED you should check this Shield.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MessagingPage</name>
+    <message>
+        <source>Windows Messaging and Memory Shield ...</source>
+        <extracomment>Page title, on one line in large type.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory Shield - If checked then Vantorel will scan your system&apos;s memory at certain intervals. If any  spyware / adware is caught using the system&apos;s memory ,  then the Vantorel will promt an alert , from which you can take action against that spyware /adware. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spy Installation Shield - If checked then the Vantorel will stop any of the spyware / adware  installing by itself.  Its RECOMMENED that you check this shield.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windows Messaging Service does not affect instant messaging.Windows Messaging Service  is often used for Spam messages and popup-ads. Home users do not need this service and can uncheck it . If you work in a corporate enviroment you can enable the sheild by checking. Ask your system administrator if you need this service.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SchedulePage</name>
+    <message>
+        <source>Monday</source>
+        <extracomment>The day list&apos;s entries, Monday to Sunday, then every day, then a date picked beside it. Short: the list is narrow.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Everday</source>
+        <extracomment>The day list&apos;s entry for a scan every day.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dated</source>
+        <extracomment>The day list&apos;s entry for a scan on one date, picked beside the list.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected date is Invalid. Please select the date when you want the Vantorel should scan.</source>
+        <extracomment>Shown in the wizard&apos;s message box when a dated schedule has no date.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected time is Invalid. Please select the time when you the Vantorel should scan.</source>
+        <extracomment>Shown in the wizard&apos;s message box when a dated schedule has no time of day.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vantorel Auto Scan / Schedule Settings ...</source>
+        <extracomment>Page title, on one line in large type.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check this if you want to enable auto scan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run Scan on</source>
+        <extracomment>The schedule row&apos;s first label, before the day list. Short: one line.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on</source>
+        <extracomment>In the schedule row between the day list&apos;s &quot;Dated&quot; and the date. Keep it very short.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dated</source>
+        <extracomment>In the schedule row right after the date. Keep it very short.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at</source>
+        <extracomment>In the schedule row before the time of day. Keep it very short.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPage</name>
+    <message>
+        <source>Vantorel Settings ...</source>
+        <extracomment>Page title, on one line in large type.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic Check for updates - Its RECOMMENED that you check this option to keep Vantorel and its compontents updated all the time so that your system is protected from latest threats.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Vantorel when windows starts - If you check this option the Vantorel and its security engines will start automatically when windows is loaded. Its RECOMMENED that you check this option.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable Splash Screen - If you dont want that Vantorel should not display a Splash screen when loading then check this option.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View News at startup - Vantorel keeps you informing about the the lastest news about the Spywares and adwares threats. Checking it will display the latest news when ever you open Vantorel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StartupPage</name>
+    <message>
+        <source>Windows Programs Startup Shield  ...</source>
+        <extracomment>Page title, on one line in large type.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windows Program Startup Shield - If checked then Vantorel will monitor any changes to your system&apos;s startup section ( Registry Section and Startup Folder). The Shield promts an alert if any program is added in the windows startup section. </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WelcomePage</name>
+    <message>
+        <source>browsing the Internet or doing online banking by scanning cookie contents. </source>
+        <extracomment>Line 4 of 4 of the welcome text (one line, no wrapping; see line 1).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/Adwares/Malware.  Vantorel is designed to protect your privacy when </source>
+        <extracomment>Line 3 of 4 of the welcome text (one line, no wrapping; see line 1).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vantorel shields and check points to protect your system from Spyware </source>
+        <extracomment>Line 2 of 4 of the welcome text (one line, no wrapping; see line 1).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome to the Vantorel Wizard. This wizard will help you to set the </source>
+        <extracomment>Line 1 of 4 of the welcome text. The four lines are one paragraph cut into single lines that do not</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Infected cookies are deleted immediately thus preventing any spyware infected websites from reading your personal data.  Click NEXT to begin . . .</source>
+        <extracomment>The welcome text&apos;s last part, below its four single lines; wraps on two lines.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WizardButtons</name>
+    <message>
+        <source>Back</source>
+        <extracomment>What a screen reader calls the Back button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <extracomment>What a screen reader calls the Next button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>What a screen reader calls the Cancel button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt; Back</source>
+        <extracomment>The Back button&apos;s caption, drawn beside the Next and Cancel pictures. Alt+B runs it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,44 @@
+#include "uitranslation.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+// The shipped translations are registered only for a language that needs
+// them; Q_INIT_RESOURCE must stand outside any namespace.
+static void registerTranslations()
+{
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(vantorel_translations);
+        return true;
+    }();
+    Q_UNUSED(registered)
+}
+
+namespace {
+
+bool load(const QString &name, const QString &folder)
+{
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    // A file without a single translated text is as good as none.
+    if (translator->load(name, folder) && !translator->isEmpty() &&
+        QCoreApplication::installTranslator(translator))
+        return true;
+    delete translator;
+    return false;
+}
+
+} // namespace
+
+bool UiTranslation::install(const QString &language, const Folders &folders)
+{
+    if (language.isEmpty() || !QCoreApplication::instance())
+        return false;
+    registerTranslations();
+    const bool own = load(QStringLiteral("vantorel_") + language, folders.wizard);
+    // Qt's own are of no use beside a wizard that speaks English.
+    if (own)
+        load(QStringLiteral("qtbase_") + language,
+             folders.qt.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : folders.qt);
+    return own;
+}

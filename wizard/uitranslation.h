@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+// Puts the wizard's texts, and Qt's own that the wizard shows (the
+// calendar's), into the chosen language for the rest of the run.
+namespace UiTranslation {
+
+// Where the translations are: the wizard's own, built into the program as
+// "vantorel_<language>.qm", and Qt's "qtbase_<language>.qm".
+struct Folders
+{
+    QString wizard = QStringLiteral(":/translations");
+    QString qt; // empty: where this Qt keeps its translations
+};
+
+// Installs the translations of the language into the application; an empty
+// language (English) loads nothing at all.  A missing or unreadable file
+// leaves those texts in English, silently: the wizard must start whatever
+// the state of its translations.  True when the wizard's own loaded.
+bool install(const QString &language, const Folders &folders = {});
+
+} // namespace UiTranslation
