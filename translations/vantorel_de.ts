@@ -217,6 +217,58 @@
     </message>
 </context>
 <context>
+    <name>RefusedWriteNotice</name>
+    <message>
+        <source>the folder is read-only</source>
+        <translation>der Ordner ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the file cannot be changed</source>
+        <translation>die Datei kann nicht geändert werden</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>another program kept it locked</source>
+        <translation>ein anderes Programm hielt sie gesperrt</translation>
+    </message>
+    <message>
+        <source>something other than an ordinary file is in its place</source>
+        <translation>an ihrer Stelle steht etwas anderes als eine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>die Datei ist zu groß</translation>
+    </message>
+    <message>
+        <source>its owner or permissions could not be kept</source>
+        <translation>ihr Besitzer oder ihre Zugriffsrechte konnten nicht erhalten werden</translation>
+    </message>
+    <message>
+        <source>the file could not be read</source>
+        <translation>die Datei konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>its text could not be changed safely</source>
+        <translation>ihr Text konnte nicht sicher geändert werden</translation>
+    </message>
+    <message>
+        <source>the system refused to write them</source>
+        <translation>das System hat das Schreiben verweigert</translation>
+    </message>
+    <message>
+        <source>%1 could not save your choices in %2: %3.</source>
+        <extracomment>%1 is the product&apos;s name, %2 the file or registry key where the choices go, %3 one of the reasons (lower case, no full stop).</extracomment>
+        <translation>%1 konnte Ihre Einstellungen nicht in %2 speichern: %3.</translation>
+    </message>
+</context>
+<context>
     <name>SchedulePage</name>
     <message>
         <source>Monday</source>

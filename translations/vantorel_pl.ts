@@ -217,6 +217,58 @@
     </message>
 </context>
 <context>
+    <name>RefusedWriteNotice</name>
+    <message>
+        <source>the folder is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file cannot be changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another program kept it locked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>something other than an ordinary file is in its place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its owner or permissions could not be kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its text could not be changed safely</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the system refused to write them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not save your choices in %2: %3.</source>
+        <extracomment>%1 is the product&apos;s name, %2 the file or registry key where the choices go, %3 one of the reasons (lower case, no full stop).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SchedulePage</name>
     <message>
         <source>Monday</source>

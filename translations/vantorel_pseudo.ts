@@ -216,6 +216,58 @@
     </message>
 </context>
 <context>
+    <name>RefusedWriteNotice</name>
+    <message>
+        <source>the folder is read-only</source>
+        <translation>[ţĥé ƒóľđéŕ íš ŕéáđ-óñľý·ĺöñĝ·ĺö]</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>[ţĥé ƒíľé íš ŕéáđ-óñľý·ĺöñĝ·ĺ]</translation>
+    </message>
+    <message>
+        <source>the file cannot be changed</source>
+        <translation>[ţĥé ƒíľé çáññóţ ƀé çĥáñĝéđ·ĺöñĝ·ĺöñ]</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>[ţĥé đíšķ íš ƒúľľ·ĺöñĝ·ĺö]</translation>
+    </message>
+    <message>
+        <source>another program kept it locked</source>
+        <translation>[áñóţĥéŕ ƥŕóĝŕáɱ ķéƥţ íţ ľóçķéđ·ĺöñĝ·ĺöñĝ]</translation>
+    </message>
+    <message>
+        <source>something other than an ordinary file is in its place</source>
+        <translation>[šóɱéţĥíñĝ óţĥéŕ ţĥáñ áñ óŕđíñáŕý ƒíľé íš íñ íţš ƥľáçé·ĺöñ]</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>[ţĥé ƒíľé íš ţóó ľáŕĝé·ĺöñĝ·ĺ]</translation>
+    </message>
+    <message>
+        <source>its owner or permissions could not be kept</source>
+        <translation>[íţš óŵñéŕ óŕ ƥéŕɱíššíóñš çóúľđ ñóţ ƀé ķéƥţ·ĺöñĝ·ĺ]</translation>
+    </message>
+    <message>
+        <source>the file could not be read</source>
+        <translation>[ţĥé ƒíľé çóúľđ ñóţ ƀé ŕéáđ·ĺöñĝ·ĺöñ]</translation>
+    </message>
+    <message>
+        <source>its text could not be changed safely</source>
+        <translation>[íţš ţéẋţ çóúľđ ñóţ ƀé çĥáñĝéđ šáƒéľý·ĺöñĝ·]</translation>
+    </message>
+    <message>
+        <source>the system refused to write them</source>
+        <translation>[ţĥé šýšţéɱ ŕéƒúšéđ ţó ŵŕíţé ţĥéɱ·ĺöñĝ]</translation>
+    </message>
+    <message>
+        <source>%1 could not save your choices in %2: %3.</source>
+        <extracomment>%1 is the product's name, %2 the file or registry key where the choices go, %3 one of the reasons (lower case, no full stop).</extracomment>
+        <translation>[%1 çóúľđ ñóţ šáṽé ýóúŕ çĥóíçéš íñ %2: %3.·ĺöñĝ·ĺ]</translation>
+    </message>
+</context>
+<context>
     <name>SchedulePage</name>
     <message>
         <source>Monday</source>

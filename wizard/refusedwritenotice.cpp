@@ -2,6 +2,8 @@
 
 #include "okmessagebox.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 using Refusal = SettingsStore::Refusal;
@@ -12,30 +14,31 @@ const char *reasonFor(Refusal why)
 {
     switch (why) {
     case Refusal::FolderReadOnly:
-        return "the folder is read-only";
+        return QT_TRANSLATE_NOOP("RefusedWriteNotice", "the folder is read-only");
     case Refusal::FileReadOnly:
-        return "the file is read-only";
+        return QT_TRANSLATE_NOOP("RefusedWriteNotice", "the file is read-only");
     case Refusal::FileUnchangeable:
-        return "the file cannot be changed";
+        return QT_TRANSLATE_NOOP("RefusedWriteNotice", "the file cannot be changed");
     case Refusal::DiskFull:
-        return "the disk is full";
+        return QT_TRANSLATE_NOOP("RefusedWriteNotice", "the disk is full");
     case Refusal::Locked:
-        return "another program kept it locked";
+        return QT_TRANSLATE_NOOP("RefusedWriteNotice", "another program kept it locked");
     case Refusal::NotAFile:
-        return "something other than an ordinary file is in its place";
+        return QT_TRANSLATE_NOOP("RefusedWriteNotice",
+                                 "something other than an ordinary file is in its place");
     case Refusal::TooLarge:
-        return "the file is too large";
+        return QT_TRANSLATE_NOOP("RefusedWriteNotice", "the file is too large");
     case Refusal::CannotKeepOwner:
-        return "its owner or permissions could not be kept";
+        return QT_TRANSLATE_NOOP("RefusedWriteNotice", "its owner or permissions could not be kept");
     case Refusal::Unreadable:
-        return "the file could not be read";
+        return QT_TRANSLATE_NOOP("RefusedWriteNotice", "the file could not be read");
     case Refusal::UnsafeEdit:
-        return "its text could not be changed safely";
+        return QT_TRANSLATE_NOOP("RefusedWriteNotice", "its text could not be changed safely");
     case Refusal::None:
     case Refusal::Other:
         break;
     }
-    return "the system refused to write them";
+    return QT_TRANSLATE_NOOP("RefusedWriteNotice", "the system refused to write them");
 }
 
 } // namespace
@@ -47,8 +50,10 @@ RefusedWriteNotice::RefusedWriteNotice(const SettingsStore &store, OkMessageBox 
 
 QString RefusedWriteNotice::Message(const QString &productName, const QString &location, Refusal why)
 {
-    return QStringLiteral("%1 could not save your choices in %2: %3.")
-        .arg(productName, location, QLatin1String(reasonFor(why)));
+    //: %1 is the product's name, %2 the file or registry key where the
+    //: choices go, %3 one of the reasons (lower case, no full stop).
+    return QCoreApplication::translate("RefusedWriteNotice", "%1 could not save your choices in %2: %3.")
+        .arg(productName, location, QCoreApplication::translate("RefusedWriteNotice", reasonFor(why)));
 }
 
 void RefusedWriteNotice::Refused(const QString &productName)
