@@ -17,7 +17,7 @@ public:
     void WaitForEvents(qint64 milliseconds) override;
     qint64 MillisecondsElapsed() const override;
     [[noreturn]] void End() override;
-    void StartProgram(WId window, const QString &file, const QString &directory) override;
+    bool StartProgram(WId window, const QString &file, const QString &directory) override;
 
     // The folder's text when it names an existing folder, else empty.
     static QString KnownFolder(const QString &folder);

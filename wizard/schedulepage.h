@@ -53,7 +53,6 @@ public:
 
 private:
     void Reject(const QString &message);
-    QString PickerText(const DateTimePicker *picker) const;
 
     Controls m_c;
     UserSettings &m_settings;
