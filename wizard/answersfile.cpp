@@ -145,11 +145,9 @@ Parsed parse(const QString &fileName, const QByteArray &bytes)
     Checker checker(fileName);
     Parsed parsed;
 
-    QByteArrayView body(bytes);
-    if (body.startsWith("\xEF\xBB\xBF"))
-        body = body.sliced(3);
+    // The decoder drops a byte-order mark at the start.
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString whole = decoder.decode(body);
+    const QString whole = decoder.decode(bytes);
     if (decoder.hasError() || whole.contains(QChar(0))) {
         checker.fileProblem(QStringLiteral("is not a text file (UTF-8)"));
         parsed.problems = checker.problems();
