@@ -98,6 +98,8 @@ int applyAnswers(int &argc, char **argv, const CommandOptions &options, ConsoleL
 
 int walk(int &argc, char **argv, const CommandOptions &options, ConsoleLines *lines)
 {
+    if (lines)
+        ApplicationStart::alsoWriteLineTo([lines](const QString &line) { lines->log(line); });
     const std::unique_ptr<QApplication> app = ApplicationStart::create(argc, argv);
     nameTheApplication();
     QGuiApplication::setDesktopFileName(QStringLiteral(VANTOREL_INTERNAL_NAME));

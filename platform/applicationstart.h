@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include <functional>
 #include <memory>
 
 // Creates the application object.  Without a display to show its window
@@ -13,5 +14,8 @@ namespace ApplicationStart {
 inline constexpr int NoDisplayExitCode = 1;
 
 std::unique_ptr<QApplication> create(int &argc, char **argv);
+
+// Where the line that ends the start goes as well as standard error.
+void alsoWriteLineTo(std::function<void(const QString &line)> write);
 
 } // namespace ApplicationStart

@@ -81,20 +81,22 @@ bool ConsoleLines::logTo(const QString &path, QString *why)
     return true;
 }
 
+void ConsoleLines::log(const QString &line)
+{
+    if (!m_log)
+        return;
+    m_log->write(line.toUtf8() + '\n');
+    m_log->flush();
+}
+
 void ConsoleLines::out(const QString &line)
 {
     write(false, line);
-    if (m_log) {
-        m_log->write(line.toUtf8() + '\n');
-        m_log->flush();
-    }
+    log(line);
 }
 
 void ConsoleLines::err(const QString &line)
 {
     write(true, line);
-    if (m_log) {
-        m_log->write(line.toUtf8() + '\n');
-        m_log->flush();
-    }
+    log(line);
 }

@@ -24,6 +24,8 @@ public:
 
     void out(const QString &line); // standard output
     void err(const QString &line); // standard error
+    // To the log alone, for a line already on standard error.
+    void log(const QString &line);
 
 private:
     void write(bool error, const QString &line);

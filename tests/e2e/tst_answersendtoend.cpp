@@ -237,6 +237,27 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(programFolder() + QStringLiteral("/ran.txt")));
     }
 
+    // --log holds every line the program prints, also the one that ends a
+    // walk started with no display.
+    void logHoldsTheLines()
+    {
+        QVERIFY(!install().isEmpty());
+        const QString log = folder->filePath(QStringLiteral("log.txt"));
+        const QString answers = writeAnswers("AutomaticScan = maybe\nMemoryShield = yes\n");
+        const Ran wrong = runWithoutDisplay(
+            {QStringLiteral("--log"), log, QStringLiteral("--answers"), answers}, config->path());
+        QCOMPARE(wrong.code, 1);
+        QCOMPARE(wrong.err, QStringLiteral("%1:1: AutomaticScan: \"maybe\" is not yes or no\n"
+                                           "VantorelWizard: nothing was written.\n")
+                                .arg(answers));
+        QCOMPARE(QString::fromUtf8(contents(log)), wrong.err);
+
+        const Ran walk = runWithoutDisplay({QStringLiteral("--log"), log}, config->path());
+        QCOMPARE(walk.code, 1);
+        QCOMPARE(walk.err, QStringLiteral("VantorelWizard: no display was found.\n"));
+        QCOMPARE(QString::fromUtf8(contents(log)), walk.err);
+    }
+
     // A wizard open on the user's desktop would write after the answers:
     // they are refused, however the run has no display to compare.
     void refusedWhileAWizardIsOpen()
