@@ -169,6 +169,16 @@ private Q_SLOTS:
             << QByteArray("AutomaticScan = yes\nDay = Dated\nDate = 24.12.2031\nTime = 7:30\n") << 1 << none
             << QStringList{"a.ini:3: Date: \"24.12.2031\" is not a date as YYYY-MM-DD",
                            "a.ini:4: Time: \"7:30\" is not a time as HH:MM or HH:MM:SS"};
+        QTest::newRow("regional digits, fields of the wrong length")
+            << QByteArray("AutomaticScan = yes\nDay = Dated\nDate = 2031-1-011\nTime = \xD9\xA1\xD9\xA2:30\n")
+            << 1 << QStringList()
+            << QStringList{
+                   "a.ini:3: Date: \"2031-1-011\" is not a date as YYYY-MM-DD",
+                   QStringLiteral("a.ini:4: Time: \"\u0661\u0662:30\" is not a time as HH:MM or HH:MM:SS")};
+        QTest::newRow("seconds of one digit")
+            << QByteArray("Time = 12:30:5\n") << 1 << QStringList()
+            << QStringList{"a.ini:1: Time: \"12:30:5\" is not a time as HH:MM or "
+                           "HH:MM:SS"};
         QTest::newRow("minutes out of range")
             << QByteArray("Time = 12:60\n") << 1 << none
             << QStringList{"a.ini:1: Time: 12:60 is out of range: 00:00:00 to "
