@@ -81,15 +81,24 @@ bool held(const QString &path)
 
 bool OpenWizards::any(const QString &folder)
 {
-    const QString where =
-        folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) : folder;
-    if (where.isEmpty())
-        return false;
-    const QStringList locks = QDir(where).entryList({QStringLiteral("VantorelWizard*.lock")},
-                                                    QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &name : locks) {
-        if (held(where + QLatin1Char('/') + name))
-            return true;
+    QStringList places{folder};
+    if (folder.isEmpty()) {
+        // Where the wizard's own start puts its lock; and the login
+        // manager's folder for the user, which a desktop's wizard has as its
+        // runtime folder even when this run, with no session, is not told it.
+        places = {QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation),
+                  QStringLiteral("/run/user/") + QString::number(::getuid())};
+    }
+    places.removeDuplicates();
+    for (const QString &where : std::as_const(places)) {
+        if (where.isEmpty())
+            continue;
+        const QStringList locks = QDir(where).entryList({QStringLiteral("VantorelWizard*.lock")},
+                                                        QDir::Files | QDir::Hidden | QDir::System);
+        for (const QString &name : locks) {
+            if (held(where + QLatin1Char('/') + name))
+                return true;
+        }
     }
     return false;
 }

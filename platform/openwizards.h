@@ -9,7 +9,8 @@
 // write the same settings file.  On Windows a wizard of this log-on session.
 namespace OpenWizards {
 
-// folder: where the wizards' locks lie; by default the user's runtime folder.
+// folder: where the wizards' locks lie; by default the user's runtime folder
+// (and on Linux /run/user/UID, should the runtime folder not be known here).
 bool any(const QString &folder = QString());
 
 } // namespace OpenWizards
