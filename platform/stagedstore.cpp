@@ -54,10 +54,8 @@ QString StagedStore::GetSetting(const QString &app, const QString &section, cons
 bool StagedStore::Commit()
 {
     for (const Staged &staged : std::as_const(m_staged)) {
-        if (!m_store.SaveSettings(staged.app, staged.section, staged.values)) {
-            m_failedApp = staged.app;
+        if (!m_store.SaveSettings(staged.app, staged.section, staged.values))
             return false;
-        }
     }
     m_staged.clear();
     return true;

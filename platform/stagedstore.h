@@ -25,10 +25,10 @@ public:
     QString Location(const QString &app) const override { return m_store.Location(app); }
     void LimitWaits(QDeadlineTimer deadline) override { m_store.LimitWaits(deadline); }
 
-    // Writes what is staged; false, with the store as it was, when the
-    // store refused.  The application whose write was refused is failedApp.
+    // Writes what is staged, one write for each application's section;
+    // false, with that section as it was, when the store refused.  (The
+    // wizard writes one section only, so its writes are all or nothing.)
     bool Commit();
-    QString failedApp() const { return m_failedApp; }
 
 private:
     struct Staged
@@ -41,5 +41,4 @@ private:
 
     SettingsStore &m_store;
     QList<Staged> m_staged;
-    QString m_failedApp;
 };
