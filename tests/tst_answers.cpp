@@ -201,6 +201,11 @@ private Q_SLOTS:
         QTest::newRow("dated, scan off, no date: the first pass is refused")
             << QByteArray("AutomaticScan = no\nDay = Dated\nTime = 10:00\n") << 1 << none
             << QStringList{"a.ini:2: Date: a Dated schedule needs a date"};
+        QTest::newRow("dated without its date, the time out of range: both told")
+            << QByteArray("AutomaticScan = yes\nDay = Dated\nTime = 25:00\n") << 1 << QStringList()
+            << QStringList{
+                   "a.ini:2: Date: a Dated schedule needs a date",
+                   "a.ini:3: Time: 25:00 is out of range: 00:00:00 to 23:59:59, on the 24-hour clock"};
         QTest::newRow("a date for a weekday")
             << QByteArray("AutomaticScan = yes\nDay = Friday\nDate = 2031-12-24\n") << 1 << none
             << QStringList{"a.ini:3: Date: only a Dated schedule has a date; Day is Friday"};

@@ -267,22 +267,21 @@ Parsed parse(const QString &fileName, const QByteArray &bytes)
         const auto other = given.constFind(qs(otherwise));
         return std::pair(other != given.cend() ? other->line : 0, qs(name));
     };
-    if ((answers.automaticScan == 1 || answers.scheduleGiven) && valid(AnswerKeys::Day) &&
-        valid(AnswerKeys::Date) && valid(AnswerKeys::Time)) {
+    // Each rule judges only values that are good themselves.
+    if ((answers.automaticScan == 1 || answers.scheduleGiven) && valid(AnswerKeys::Day)) {
         const QString dayName = qs(AnswerKeys::Days[std::size_t(answers.day)]);
         if (answers.day == SchedulePage::Dated) {
-            const ScheduleChoice choice{1, answers.day, answers.date, answers.time};
-            if (choice.check() == ScheduleChoice::Problem::NoDate) {
+            const ScheduleChoice withTime{1, answers.day, answers.date, DateTimePicker::StartValue};
+            if (valid(AnswerKeys::Date) && withTime.check() == ScheduleChoice::Problem::NoDate) {
                 const auto [line, key] = where(AnswerKeys::Date, AnswerKeys::Day);
                 checker.problem(line, key, QStringLiteral("a Dated schedule needs a date"));
             }
-            ScheduleChoice withDate = choice;
-            withDate.date = DateTimePicker::StartValue;
-            if (withDate.check() == ScheduleChoice::Problem::NoTime) {
+            const ScheduleChoice withDate{1, answers.day, DateTimePicker::StartValue, answers.time};
+            if (valid(AnswerKeys::Time) && withDate.check() == ScheduleChoice::Problem::NoTime) {
                 const auto [line, key] = where(AnswerKeys::Time, AnswerKeys::Day);
                 checker.problem(line, key, QStringLiteral("a Dated schedule needs a time"));
             }
-        } else if (answers.date) {
+        } else if (valid(AnswerKeys::Date) && answers.date) {
             // Choosing a weekday or every day empties the date picker.
             const auto [line, key] = where(AnswerKeys::Date, AnswerKeys::Day);
             checker.problem(line, key,
