@@ -16,12 +16,15 @@ struct HeldMessage
 };
 
 QtMessageHandler previousHandler = nullptr;
+std::function<void(const QString &)> lineCopy;
 QList<HeldMessage> heldMessages;
 
 // One line instead of Qt's page of advice and an abort.
 [[noreturn]] void exitWithLine(const char *line)
 {
     std::fputs(line, stderr);
+    if (lineCopy)
+        lineCopy(QString::fromUtf8(line).trimmed());
     std::fflush(nullptr);
     std::_Exit(ApplicationStart::NoDisplayPlatformExitCode);
 }
@@ -84,6 +87,11 @@ bool displayNamed()
 #endif
 
 } // namespace
+
+void ApplicationStart::alsoWriteLineTo(std::function<void(const QString &)> write)
+{
+    lineCopy = std::move(write);
+}
 
 std::unique_ptr<QApplication> ApplicationStart::create(int &argc, char **argv)
 {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include <functional>
 #include <memory>
 
 // Creates the application object.  Without a display to show its window
@@ -14,5 +15,8 @@ namespace ApplicationStart {
 inline constexpr int NoDisplayPlatformExitCode = 1;
 
 std::unique_ptr<QApplication> create(int &argc, char **argv);
+
+// Where the line that ends the start goes as well as standard error.
+void alsoWriteLineTo(std::function<void(const QString &line)> write);
 
 } // namespace ApplicationStart

@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QTimer>
 #include <QUrl>
@@ -125,7 +126,7 @@ void DesktopHost::End()
     std::_Exit(0);
 }
 
-void DesktopHost::StartProgram(WId window, const QString &file, const QString &directory)
+bool DesktopHost::StartProgram(WId window, const QString &file, const QString &directory)
 {
 #ifdef Q_OS_WIN
     // The wide call: a folder whose name has characters outside the ANSI code
@@ -140,22 +141,27 @@ void DesktopHost::StartProgram(WId window, const QString &file, const QString &d
     const QString program = startable(file);
     const QString folder = startable(directory);
     if (program.isEmpty() || folder.isEmpty())
-        return;
-    ShellExecuteW(reinterpret_cast<HWND>(window), nullptr, reinterpret_cast<LPCWSTR>(program.utf16()), L"",
-                  reinterpret_cast<LPCWSTR>(folder.utf16()), SW_SHOWNORMAL);
+        return false;
+    // A value above 32 is success.
+    const auto result =
+        ShellExecuteW(reinterpret_cast<HWND>(window), nullptr, reinterpret_cast<LPCWSTR>(program.utf16()),
+                      L"", reinterpret_cast<LPCWSTR>(folder.utf16()), SW_SHOWNORMAL);
+    return reinterpret_cast<quintptr>(result) > 32;
 #else
     Q_UNUSED(window)
     const QFileInfo info(file);
     if (!info.exists())
-        return;
+        return false;
     if (info.isFile() && info.isExecutable()) {
         // Started directly, never through a shell, so no character of the
         // folder's name can change what runs.
-        QProcess::startDetached(file, {}, directory);
-        return;
+        return QProcess::startDetached(file, {}, directory);
     }
     // A folder, or a file without the run bit: the desktop's opener, if any.
+    // Without a display there is none.
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return false;
     const SilentMessages silent;
-    QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
 #endif
 }

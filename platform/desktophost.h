@@ -22,7 +22,7 @@ public:
     // What End does before the process ends: tidying of files that are this
     // run's alone (the one-wizard lock), never anything the user would miss.
     void AtEnd(std::function<void()> action) { m_atEnd = std::move(action); }
-    void StartProgram(WId window, const QString &file, const QString &directory) override;
+    bool StartProgram(WId window, const QString &file, const QString &directory) override;
 
     // The folder's text when it names an existing folder, else empty.
     static QString KnownFolder(const QString &folder);

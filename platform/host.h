@@ -37,5 +37,6 @@ public:
 
     // Starts a program file by the platform's default action for it, with no
     // parameters and the given working directory.  Never through a shell.
-    virtual void StartProgram(WId window, const QString &file, const QString &directory) = 0;
+    // False when it could not be started (no such file, the system refused).
+    virtual bool StartProgram(WId window, const QString &file, const QString &directory) = 0;
 };

@@ -48,6 +48,12 @@ QString IniFileStore::Location(const QString &app) const
 bool IniFileStore::SaveSetting(const QString &app, const QString &section, const QString &key,
                                const QString &text)
 {
+    return SaveSettings(app, section, {{key, text}});
+}
+
+bool IniFileStore::SaveSettings(const QString &app, const QString &section,
+                                const QList<std::pair<QString, QString>> &values)
+{
     const auto refuse = [this](Refusal why) {
         m_refusal = why;
         return false;
@@ -88,9 +94,13 @@ bool IniFileStore::SaveSetting(const QString &app, const QString &section, const
     const std::optional<StoreFile::Contents> contents = file.read();
     if (!contents)
         return refuse(file.refusal());
+    // Each edit sees the text as the one before left it, just as writes one
+    // by one would; the file is replaced once, with all of them or none.
     IniText ini(contents->bytes);
-    if (!ini.setValue(section, key, text))
-        return refuse(Refusal::UnsafeEdit);
+    for (const auto &[key, text] : values) {
+        if (!ini.setValue(section, key, text))
+            return refuse(Refusal::UnsafeEdit);
+    }
     if (!file.replace(ini.bytes(), *contents))
         return refuse(file.refusal());
     return true;

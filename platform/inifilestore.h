@@ -27,6 +27,9 @@ public:
 
     bool SaveSetting(const QString &app, const QString &section, const QString &key,
                      const QString &text) override;
+    // One edit of the file for all of them, under one lock.
+    bool SaveSettings(const QString &app, const QString &section,
+                      const QList<std::pair<QString, QString>> &values) override;
     QString GetSetting(const QString &app, const QString &section, const QString &key,
                        const QString &defaultText) override;
     Refusal LastRefusal() const override { return m_refusal; }

@@ -2,6 +2,8 @@
 
 #include <QSettings>
 
+#include <optional>
+
 namespace {
 
 QString registryKey(const QString &app)
@@ -31,6 +33,35 @@ bool RegistryStore::SaveSetting(const QString &app, const QString &section, cons
     if (settings.status() != QSettings::NoError)
         m_refusal = Refusal::Other;
     return m_refusal == Refusal::None;
+}
+
+bool RegistryStore::SaveSettings(const QString &app, const QString &section,
+                                 const QList<std::pair<QString, QString>> &values)
+{
+    m_refusal = Refusal::None;
+    QSettings settings(registryKey(app), QSettings::NativeFormat);
+    QList<std::pair<QString, std::optional<QVariant>>> before;
+    for (const auto &[key, text] : values) {
+        const QString name = section + QLatin1Char('/') + key;
+        before.append({name, settings.contains(name) ? std::optional(settings.value(name)) : std::nullopt});
+    }
+    if (settings.status() == QSettings::NoError) {
+        for (const auto &[key, text] : values)
+            settings.setValue(section + QLatin1Char('/') + key, text);
+        settings.sync();
+    }
+    if (settings.status() == QSettings::NoError)
+        return true;
+    m_refusal = Refusal::Other;
+    QSettings undo(registryKey(app), QSettings::NativeFormat);
+    for (const auto &[name, old] : before) {
+        if (old)
+            undo.setValue(name, *old);
+        else
+            undo.remove(name);
+    }
+    undo.sync();
+    return false;
 }
 
 QString RegistryStore::GetSetting(const QString &app, const QString &section, const QString &key,

@@ -11,6 +11,10 @@ class RegistryStore final : public SettingsStore
 public:
     bool SaveSetting(const QString &app, const QString &section, const QString &key,
                      const QString &text) override;
+    // The registry keeps no transaction: on a refusal the values written so
+    // far are put back as they were, or removed where there were none.
+    bool SaveSettings(const QString &app, const QString &section,
+                      const QList<std::pair<QString, QString>> &values) override;
     QString GetSetting(const QString &app, const QString &section, const QString &key,
                        const QString &defaultText) override;
     Refusal LastRefusal() const override { return m_refusal; }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QDeadlineTimer>
+#include <QList>
 #include <QString>
+
+#include <utility>
 
 // The per-user store of text values, addressed by application name, section
 // and key.  The wizard's one way to hand its choices to the main program.
@@ -31,6 +34,11 @@ public:
     // the write; callers carry on with their next statement either way.
     virtual bool SaveSetting(const QString &app, const QString &section, const QString &key,
                              const QString &text) = 0;
+    // Writes every value, in order, or none of them: on a refusal the store
+    // is left as it was.  The values come out as the same writes one by one
+    // would leave them.
+    virtual bool SaveSettings(const QString &app, const QString &section,
+                              const QList<std::pair<QString, QString>> &values) = 0;
     virtual QString GetSetting(const QString &app, const QString &section, const QString &key,
                                const QString &defaultText) = 0;
 

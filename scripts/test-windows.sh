@@ -338,6 +338,92 @@ else
 fi
 rm -f "$folder_unix/standin-stay.txt"
 
+echo "== Answers saved from a walk and applied unattended"
+# A walk saves its answers with /save-answers; applied with /answers, with no
+# display, in the Windows form of the options, they write the registry values
+# the walk wrote.  While a wizard is open they are refused with 3.
+registry_values() {
+    wine reg query "$key" 2>/dev/null | tr -d '\r' | awk 'NF >= 3 && $2 ~ /^REG_/ { name = $1; $1 = ""; $2 = ""; sub(/^ +/, ""); print name, $0 }' | sort
+}
+answers_unix="$folder_unix/answers.ini"
+answers_win="$folder_win\\answers.ini"
+log_unix="$folder_unix/answers-log.txt"
+log_win="$folder_win\\answers-log.txt"
+wine reg delete "$key" /f >/dev/null 2>&1 || true
+rm -f "$folder_unix/standin-runs.txt" "$answers_unix"
+# Run from elsewhere with no display; sets status.
+apply_answers() {
+    status=0
+    (cd "$tmp" && env -u DISPLAY timeout 60 wine "$folder_win\\VantorelWizard.exe" "$@" </dev/null \
+        >"$tmp/answers.out" 2>&1) || status=$?
+}
+(cd "$tmp" && exec wine "$folder_win\\VantorelWizard.exe" "/save-answers=$answers_win" >"$tmp/wizard.log" 2>&1) &
+wizard_pid=$!
+window=$(wizard_window)
+if [ -n "$window" ]; then
+    origin_x=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ { print $4 }')
+    origin_y=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ { print $4 }')
+    sleep 1
+    printf 'RunAtStartup = yes\r\n' >"$tmp/open.ini"
+    apply_answers "/answers=$(winepath -w "$tmp/open.ini")" /no-start
+    if [ "$status" = 3 ]; then pass "answers refused with 3 while a wizard is open"; else fail "answers with a wizard open: $status"; fi
+    click_button "${next[@]}"
+    click_at 61 243 # chkIEFavSheild
+    for _ in 2 3 4 5 6; do click_button "${next[@]}"; done
+    click_at 23 256 # chkAutomaticScanYesOrNo
+    click_at 182 357 # the day list
+    xdotool key End Return
+    sleep 0.3
+    xdotool key Tab space
+    sleep 0.3
+    click_button "${next[@]}"
+    click_button "${next[@]}"
+    expect_handoff "walk with /save-answers: " "$folder_win" "$folder_unix"
+    walked=$(registry_values)
+    if [ "$(wc -l <<<"$walked")" = 17 ] && grep -qx 'chkIEFavSheild 1' <<<"$walked" &&
+        grep -qx 'Day 8' <<<"$walked"; then
+        pass "the walk wrote its 17 values"
+    else
+        fail "the walk's values:"$'\n'"$walked"
+    fi
+    if [ -s "$answers_unix" ] && grep -q '^Day = Dated' "$answers_unix"; then
+        pass "the walk saved its answers"
+    else
+        fail "no answers saved: $(cat "$answers_unix" 2>/dev/null)"
+    fi
+    wine reg delete "$key" /f >/dev/null 2>&1 || true
+    rm -f "$folder_unix/standin-runs.txt"
+    apply_answers "/answers=$answers_win" "/LOG=$log_win"
+    if [ "$status" = 0 ]; then pass "/answers exited with 0"; else fail "/answers: $status: $(cat "$tmp/answers.out" "$log_unix")"; fi
+    applied=$(registry_values)
+    if [ "$applied" = "$walked" ]; then
+        pass "/answers wrote the values the walk wrote"
+    else
+        fail "/answers wrote:"$'\n'"$applied"$'\n'"the walk:"$'\n'"$walked"
+    fi
+    if [ "$(standin_runs "$folder_unix")" = "$(printf '0\t%s' "$folder_win")" ]; then
+        pass "/answers started Vantorel.exe once"
+    else
+        fail "/answers: Vantorel.exe starts: $(standin_runs "$folder_unix")"
+    fi
+    if grep -q 'were written to HKEY_CURRENT_USER' "$log_unix"; then pass "/log holds the line"; else fail "/log: $(cat "$log_unix" 2>/dev/null)"; fi
+    # A wrong file: nothing written, each problem on its line.
+    wine reg delete "$key" /f >/dev/null 2>&1 || true
+    printf '\xEF\xBB\xBF[Answers]\r\nAutomaticScan = yes\r\nDay = Dated\r\nTime = 25:00\r\n' >"$tmp/wrong.ini"
+    apply_answers "/answers=$(winepath -w "$tmp/wrong.ini")" "/log=$log_win"
+    if [ "$status" = 1 ] && grep -q 'wrong.ini:3: Date: a Dated schedule needs a date' "$log_unix" &&
+        grep -q 'wrong.ini:4: Time: 25:00 is out of range' "$log_unix" && [ -z "$(registry_values)" ]; then
+        pass "a wrong answers file: status 1, its problems, nothing written"
+    else
+        fail "a wrong answers file: $status: $(cat "$log_unix" 2>/dev/null)"
+    fi
+    apply_answers '/?' "/log=$log_win"
+    if [ "$status" = 0 ] && grep -q '^  3  a wizard is open' "$log_unix"; then pass "/? shows the usage and exit codes"; else fail "/?: $status"; fi
+else
+    fail "no window titled 'Vantorel Wizard' for /save-answers"
+    kill "$wizard_pid" 2>/dev/null || true
+fi
+
 echo "== A folder past 260 characters"
 # Deep installation folders pass the classic path limit: 314 characters with
 # the drive, 333 with the program's name.

@@ -28,10 +28,11 @@ void FakeHost::End()
     m_log.append(QStringLiteral("end"));
 }
 
-void FakeHost::StartProgram(WId window, const QString &file, const QString &directory)
+bool FakeHost::StartProgram(WId window, const QString &file, const QString &directory)
 {
     starts.append({window, file, directory});
     m_log.append(QStringLiteral("start ") + file);
+    return startSucceeds;
 }
 
 bool FakeSettingsStore::SaveSetting(const QString &app, const QString &section, const QString &key,
@@ -45,6 +46,21 @@ bool FakeSettingsStore::SaveSetting(const QString &app, const QString &section, 
     m_last = Refusal::None;
     values.insert(app + QLatin1Char('/') + section + QLatin1Char('/') + key, text);
     m_log.append(QStringLiteral("save %1/%2/%3=%4").arg(app, section, key, text));
+    return true;
+}
+
+bool FakeSettingsStore::SaveSettings(const QString &app, const QString &section,
+                                     const QList<std::pair<QString, QString>> &batch)
+{
+    for (const auto &[key, text] : batch) {
+        if (refusedKeys.contains(key)) {
+            m_log.append(QStringLiteral("refused ") + key);
+            m_last = refusal;
+            return false;
+        }
+    }
+    for (const auto &[key, text] : batch)
+        SaveSetting(app, section, key, text);
     return true;
 }
 

@@ -32,6 +32,7 @@ public:
     QString separator = QStringLiteral("/");
     QSet<QString> ordinaryFiles;
     QList<Start> starts;
+    bool startSucceeds = true;
     int doEventsCalls = 0;
     int doEventsCallsAtEnd = -1;
     int endCalls = 0;
@@ -50,7 +51,7 @@ public:
     // Each pump and each wait takes ten milliseconds of the fake clock.
     qint64 MillisecondsElapsed() const override { return (qint64(doEventsCalls) + waits.size()) * 10; }
     void End() override;
-    void StartProgram(WId window, const QString &file, const QString &directory) override;
+    bool StartProgram(WId window, const QString &file, const QString &directory) override;
 
 private:
     QStringList &m_log;
@@ -72,6 +73,9 @@ public:
 
     bool SaveSetting(const QString &app, const QString &section, const QString &key,
                      const QString &text) override;
+    // All or nothing: a refused key among them refuses the whole batch.
+    bool SaveSettings(const QString &app, const QString &section,
+                      const QList<std::pair<QString, QString>> &values) override;
     QString GetSetting(const QString &app, const QString &section, const QString &key,
                        const QString &defaultText) override;
     Refusal LastRefusal() const override { return m_last; }

@@ -68,6 +68,24 @@ private Q_SLOTS:
                  QStringLiteral("Null"));
     }
 
+    // The writes of an answers file, in one call: every value a string, a
+    // key given twice holding its last text, values already there replaced.
+    void batchWritesEveryValue()
+    {
+        RegistryStore store;
+        QVERIFY(store.SaveSetting(app, section, QStringLiteral("Day"), QStringLiteral("3")));
+        QVERIFY(store.SaveSettings(app, section,
+                                   {{QStringLiteral("chkAutomaticScanYesOrNo"), QStringLiteral("1")},
+                                    {QStringLiteral("Day"), QStringLiteral("8")},
+                                    {QStringLiteral("Time"), QStringLiteral("5/16/2002 11:59:00 PM")},
+                                    {QStringLiteral("Time"), QStringLiteral("Null")}}));
+        QCOMPARE(store.LastRefusal(), SettingsStore::Refusal::None);
+        QCOMPARE(readValue(QStringLiteral("chkAutomaticScanYesOrNo")).type, DWORD(REG_SZ));
+        QCOMPARE(readValue(QStringLiteral("chkAutomaticScanYesOrNo")).text, QStringLiteral("1"));
+        QCOMPARE(readValue(QStringLiteral("Day")).text, QStringLiteral("8"));
+        QCOMPARE(readValue(QStringLiteral("Time")).text, QStringLiteral("Null"));
+    }
+
     void missingKeyGivesTheDefault()
     {
         QCOMPARE(RegistryStore().GetSetting(app, section, QStringLiteral("chkAutomaticScanYesOrNo"),

@@ -13,16 +13,22 @@ QString HandOff::MainProgramPath() const
     return m_host.AppPath() + m_host.PathSeparator() + QStringLiteral("Vantorel.exe");
 }
 
+bool HandOff::Start(WId window)
+{
+    // With the folder unknown, the path would name a program in the root
+    // of the file system: start nothing rather than a stranger's program.
+    if (m_host.AppPath().isEmpty())
+        return false;
+    return m_host.StartProgram(window, MainProgramPath(), m_host.AppPath());
+}
+
 void HandOff::Run(WId window)
 {
     if (m_running)
         return;
     m_running = true;
 
-    // With the folder unknown, the path would name a program in the root
-    // of the file system: start nothing rather than a stranger's program.
-    if (!m_host.AppPath().isEmpty())
-        m_host.StartProgram(window, MainProgramPath(), m_host.AppPath());
+    Start(window);
     for (qint32 pass = 0; pass <= Passes; ++pass) {
         if (pass >= Passes) {
             m_host.End();

@@ -19,6 +19,10 @@ public:
     // not at all when the wizard's folder is unknown.
     void Run(WId window);
 
+    // Only the start of the main program, as Run makes it; false when it
+    // could not be started or the wizard's folder is unknown.
+    bool Start(WId window);
+
     QString MainProgramPath() const;
 
 private:

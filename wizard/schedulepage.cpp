@@ -4,9 +4,7 @@
 #include "controls/datetimepicker.h"
 #include "controls/twips.h"
 #include "okmessagebox.h"
-#include "platform/regionalformats.h"
-#include "settingskeys.h"
-#include "usersettings.h"
+#include "schedulechoice.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -108,29 +106,19 @@ void SchedulePage::cmbDays_Click()
 
 void SchedulePage::SaveScheduleSettings()
 {
-    const qint16 automaticScan = ClassicInput::value(m_c.chkAutomaticScanYesOrNo);
-    if (m_c.cmbDays->currentIndex() == Dated && automaticScan == 1) {
-        // The date is checked first: with both empty only its message shows.
-        if (!m_c.dtpScheduleDate->Value()) {
-            Reject(DateMessage());
-            return;
-        }
-        if (!m_c.dtpScheduleTime->Value()) {
-            Reject(TimeMessage());
-            return;
-        }
-    }
-
-    m_settings.Save(SettingsKeys::AutomaticScan, RegionalFormats::IntegerText(automaticScan));
-    // What the store gives back decides, not the check box.  A text that is
-    // no number fails the comparison, and a failed test lets the guarded
-    // writes run.
-    const auto readBack = m_formats.Number(m_settings.Get(SettingsKeys::AutomaticScan, QStringLiteral("0")));
-    if (readBack && *readBack != 1)
+    const ScheduleChoice choice{ClassicInput::value(m_c.chkAutomaticScanYesOrNo), m_c.cmbDays->currentIndex(),
+                                m_c.dtpScheduleDate->Value(), m_c.dtpScheduleTime->Value()};
+    switch (choice.check()) {
+    case ScheduleChoice::Problem::NoDate:
+        Reject(DateMessage());
         return;
-    m_settings.Save(SettingsKeys::Day, RegionalFormats::IntegerText(m_c.cmbDays->currentIndex()));
-    m_settings.Save(SettingsKeys::Time, PickerText(m_c.dtpScheduleTime));
-    m_settings.Save(SettingsKeys::Date, PickerText(m_c.dtpScheduleDate));
+    case ScheduleChoice::Problem::NoTime:
+        Reject(TimeMessage());
+        return;
+    case ScheduleChoice::Problem::None:
+        break;
+    }
+    choice.save(m_settings, m_formats);
 }
 
 void SchedulePage::Reject(const QString &message)
@@ -139,10 +127,4 @@ void SchedulePage::Reject(const QString &message)
         --m_currentStep;
     m_messageBox.SetMessage(message);
     m_messageBox.ShowModal();
-}
-
-QString SchedulePage::PickerText(const DateTimePicker *picker) const
-{
-    const auto value = picker->Value();
-    return value ? m_formats.DateTimeText(value->date, value->time) : SettingsKeys::Null;
 }

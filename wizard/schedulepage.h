@@ -59,7 +59,6 @@ public:
 
 private:
     void Reject(const QString &message);
-    QString PickerText(const DateTimePicker *picker) const;
 
     Controls m_c;
     UserSettings &m_settings;
