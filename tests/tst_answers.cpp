@@ -366,8 +366,11 @@ private Q_SLOTS:
                                          QStringLiteral(":5"));
             QVERIFY(!second.Claim());
         }
-        // Its lock file stays behind, no longer held.
-        QVERIFY(!QDir(runtime.path()).entryList({QStringLiteral("*.lock")}).isEmpty());
+        QVERIFY(!OpenWizards::any(runtime.path()));
+        // A lock file that nobody holds, as a wizard that was killed leaves.
+        QFile leftover(runtime.filePath(QStringLiteral("VantorelWizard-5.lock")));
+        QVERIFY(leftover.open(QIODevice::WriteOnly));
+        leftover.close();
         QVERIFY(!OpenWizards::any(runtime.path()));
         // A wizard on another display, or with none, counts too.
         DesktopSingleInstance elsewhere(QStringLiteral("Vantorel Wizard"), runtime.path(), QString());
