@@ -103,19 +103,26 @@ int walk(int &argc, char **argv, const CommandOptions &options, ConsoleLines *li
 {
     if (lines)
         ApplicationStart::alsoWriteLineTo([lines](const QString &line) { lines->log(line); });
+    // The desktop's language, chosen before the start, which may have to say
+    // in it that there is no display.
+    const QString language =
+        LanguageChoice::choose(QLocale::system().uiLanguages(), LanguageChoice::shipped());
+    ApplicationStart::translateLinesBy([&language](const char *reason) {
+        return UiTranslation::translated(language, "ApplicationStart", reason);
+    });
     const std::unique_ptr<QApplication> app = ApplicationStart::create(argc, argv);
     nameTheApplication();
     QGuiApplication::setDesktopFileName(QStringLiteral(VANTOREL_INTERNAL_NAME));
 
-    // The desktop's language, before any text is made; English loads nothing.
-    UiTranslation::install(
-        LanguageChoice::choose(QLocale::system().uiLanguages(), LanguageChoice::shipped()));
+    // Before any text is made; English loads nothing.
+    UiTranslation::install(language);
 
     // A second start in the same graphical session writes nothing and
     // starts nothing: the first wizard comes to the front instead.  (The
     // caption finds it on Windows.)
     DesktopSingleInstance instance(
-        QStringLiteral("Vantorel Wizard"), {},
+        // The window's caption in the language it is shown in.
+        QCoreApplication::translate("FrmWizard", "Vantorel Wizard"), {},
         DesktopSingleInstance::sessionOf(QGuiApplication::platformName(),
                                          QProcessEnvironment::systemEnvironment()));
     if (!instance.Claim())

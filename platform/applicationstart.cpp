@@ -19,19 +19,26 @@ QtMessageHandler previousHandler = nullptr;
 std::function<void(const QString &)> lineCopy;
 QList<HeldMessage> heldMessages;
 
+// The user's language for the line, when there is one to say.
+std::function<QString(const char *)> translateLine;
+
 // One line instead of Qt's page of advice and an abort.
-[[noreturn]] void exitWithLine(const char *line)
+[[noreturn]] void exitWithLine(const char *reason)
 {
-    std::fputs(line, stderr);
+    const QString said = translateLine ? translateLine(reason) : QString::fromUtf8(reason);
+    const QString line = QStringLiteral("VantorelWizard: ") + said;
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
     if (lineCopy)
-        lineCopy(QString::fromUtf8(line).trimmed());
+        lineCopy(line);
     std::fflush(nullptr);
     std::_Exit(ApplicationStart::NoDisplayPlatformExitCode);
 }
 
 [[noreturn]] void noDisplay()
 {
-    exitWithLine("VantorelWizard: no display was found.\n");
+    //: Printed after "VantorelWizard: " when the wizard is started with no
+    //: desktop to show its window on (over SSH, say).
+    exitWithLine(QT_TRANSLATE_NOOP("ApplicationStart", "no display was found."));
 }
 
 // While the platform is set up, its complaints are held back: when it fails
@@ -53,7 +60,9 @@ void holdWhileStarting(QtMsgType type, const QMessageLogContext &context, const 
     if (text.contains(QLatin1String("platform plugin"))) {
         if (noServer)
             noDisplay();
-        exitWithLine("VantorelWizard: the display platform could not be started.\n");
+        //: Printed after "VantorelWizard: " when Qt's display platform
+        //: (X11, Wayland) is missing or fails to start.
+        exitWithLine(QT_TRANSLATE_NOOP("ApplicationStart", "the display platform could not be started."));
     }
     // Anything else is reported as Qt reports it.
     for (const HeldMessage &held : std::as_const(heldMessages))
@@ -91,6 +100,11 @@ bool displayNamed()
 void ApplicationStart::alsoWriteLineTo(std::function<void(const QString &)> write)
 {
     lineCopy = std::move(write);
+}
+
+void ApplicationStart::translateLinesBy(std::function<QString(const char *)> translate)
+{
+    translateLine = std::move(translate);
 }
 
 std::unique_ptr<QApplication> ApplicationStart::create(int &argc, char **argv)

@@ -19,4 +19,9 @@ std::unique_ptr<QApplication> create(int &argc, char **argv);
 // Where the line that ends the start goes as well as standard error.
 void alsoWriteLineTo(std::function<void(const QString &line)> write);
 
+// How that line's reason (a text of the context "ApplicationStart") is put
+// into the user's language.  Asked only when the start fails, before any
+// application object exists; without it the line is in English.
+void translateLinesBy(std::function<QString(const char *reason)> translate);
+
 } // namespace ApplicationStart

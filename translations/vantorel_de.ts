@@ -73,6 +73,19 @@
     </message>
 </context>
 <context>
+    <name>ApplicationStart</name>
+    <message>
+        <source>no display was found.</source>
+        <extracomment>Printed after &quot;VantorelWizard: &quot; when the wizard is started with no desktop to show its window on (over SSH, say).</extracomment>
+        <translation>es wurde keine Anzeige gefunden.</translation>
+    </message>
+    <message>
+        <source>the display platform could not be started.</source>
+        <extracomment>Printed after &quot;VantorelWizard: &quot; when Qt&apos;s display platform (X11, Wayland) is missing or fails to start.</extracomment>
+        <translation>die Anzeigeplattform konnte nicht gestartet werden.</translation>
+    </message>
+</context>
+<context>
     <name>DateTimePicker</name>
     <message>
         <source>Date set</source>

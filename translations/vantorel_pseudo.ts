@@ -72,6 +72,19 @@
     </message>
 </context>
 <context>
+    <name>ApplicationStart</name>
+    <message>
+        <source>no display was found.</source>
+        <extracomment>Printed after "VantorelWizard: " when the wizard is started with no desktop to show its window on (over SSH, say).</extracomment>
+        <translation>[ñó đíšƥľáý ŵáš ƒóúñđ.·ĺöñĝ·ĺ]</translation>
+    </message>
+    <message>
+        <source>the display platform could not be started.</source>
+        <extracomment>Printed after "VantorelWizard: " when Qt's display platform (X11, Wayland) is missing or fails to start.</extracomment>
+        <translation>[ţĥé đíšƥľáý ƥľáţƒóŕɱ çóúľđ ñóţ ƀé šţáŕţéđ.·ĺöñĝ·ĺ]</translation>
+    </message>
+</context>
+<context>
     <name>DateTimePicker</name>
     <message>
         <source>Date set</source>

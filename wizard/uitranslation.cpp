@@ -17,6 +17,11 @@ static void registerTranslations()
 
 namespace {
 
+QString wizardFile(const QString &language)
+{
+    return QStringLiteral("vantorel_") + language;
+}
+
 bool load(const QString &name, const QString &folder)
 {
     auto *translator = new QTranslator(QCoreApplication::instance());
@@ -35,10 +40,25 @@ bool UiTranslation::install(const QString &language, const Folders &folders)
     if (language.isEmpty() || !QCoreApplication::instance())
         return false;
     registerTranslations();
-    const bool own = load(QStringLiteral("vantorel_") + language, folders.wizard);
+    const bool own = load(wizardFile(language), folders.wizard);
     // Qt's own are of no use beside a wizard that speaks English.
     if (own)
         load(QStringLiteral("qtbase_") + language,
              folders.qt.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : folders.qt);
     return own;
+}
+
+QString UiTranslation::translated(const QString &language, const char *context, const char *text,
+                                  const Folders &folders)
+{
+    if (!language.isEmpty()) {
+        registerTranslations();
+        QTranslator translator;
+        if (translator.load(wizardFile(language), folders.wizard)) {
+            const QString said = translator.translate(context, text);
+            if (!said.isEmpty())
+                return said;
+        }
+    }
+    return QString::fromUtf8(text);
 }

@@ -20,4 +20,10 @@ struct Folders
 // the state of its translations.  True when the wizard's own loaded.
 bool install(const QString &language, const Folders &folders = {});
 
+// One of the wizard's texts in the language, for the rare line said before
+// the application exists (a start without a display); English, or the text
+// itself where no translation is found.  Loads the file for this one call.
+QString translated(const QString &language, const char *context, const char *text,
+                   const Folders &folders = {});
+
 } // namespace UiTranslation

@@ -799,16 +799,32 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("platform");
         QTest::addColumn<QString>("display");
-        QTest::newRow("nothing named") << QString() << QString();
-        QTest::newRow("xcb, nothing named") << QStringLiteral("xcb") << QString();
-        QTest::newRow("xcb, no server there") << QStringLiteral("xcb") << QStringLiteral(":1999");
-        QTest::newRow("a platform plugin that is not there") << QStringLiteral("nosuchplatform") << QString();
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("line");
+        const QString none = QStringLiteral("VantorelWizard: no display was found.");
+        const QString noPlatform =
+            QStringLiteral("VantorelWizard: the display platform could not be started.");
+        QTest::newRow("nothing named") << QString() << QString() << QString() << none;
+        QTest::newRow("xcb, nothing named") << QStringLiteral("xcb") << QString() << QString() << none;
+        QTest::newRow("xcb, no server there")
+            << QStringLiteral("xcb") << QStringLiteral(":1999") << QString() << none;
+        QTest::newRow("a platform plugin that is not there")
+            << QStringLiteral("nosuchplatform") << QString() << QString() << noPlatform;
+        // Said in the desktop's language, though no application exists yet.
+        QTest::newRow("nothing named, German")
+            << QString() << QString() << QStringLiteral("de")
+            << QStringLiteral("VantorelWizard: es wurde keine Anzeige gefunden.");
+        QTest::newRow("no platform plugin, German")
+            << QStringLiteral("nosuchplatform") << QString() << QStringLiteral("de")
+            << QStringLiteral("VantorelWizard: die Anzeigeplattform konnte nicht gestartet werden.");
     }
 
     void noDisplayGivesOneLineAndStatusOne()
     {
         QFETCH(QString, platform);
         QFETCH(QString, display);
+        QFETCH(QString, language);
+        QFETCH(QString, line);
         QProcessEnvironment env = wizardEnvironment();
         for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             env.remove(QString::fromLatin1(name));
@@ -816,6 +832,10 @@ private Q_SLOTS:
             env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
         if (!display.isEmpty())
             env.insert(QStringLiteral("DISPLAY"), display);
+        if (!language.isEmpty()) {
+            env.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+            env.insert(QStringLiteral("LANGUAGE"), language);
+        }
         QProcess run;
         run.setProcessEnvironment(env);
         run.start(QStringLiteral(VANTOREL_EXECUTABLE), {});
@@ -824,10 +844,7 @@ private Q_SLOTS:
         QCOMPARE(run.exitCode(), 1);
         const QStringList lines =
             QString::fromLocal8Bit(run.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        QCOMPARE(lines, QStringList{
-                            display.isEmpty() && platform.startsWith(QLatin1String("nosuch"))
-                                ? QStringLiteral("VantorelWizard: the display platform could not be started.")
-                                : QStringLiteral("VantorelWizard: no display was found.")});
+        QCOMPARE(lines, QStringList{line});
         QVERIFY(run.readAllStandardOutput().isEmpty());
         QVERIFY(!QFile::exists(settingsFile()));
     }
