@@ -100,6 +100,35 @@ QByteArray tagFor(QByteArray text)
     ::_exit(ok ? 0 : 1);
 }
 
+// Writers in as many processes, at once, each writing keysEach keys of its
+// own ("W<writer>K<key>") to the store in the folder that rootOf names for
+// it.  True when every write of every writer succeeded.
+bool writeFromChildren(int writers, int keysEach, const std::function<QString(int writer)> &rootOf)
+{
+    QList<pid_t> children;
+    for (int writer = 0; writer < writers; ++writer) {
+        const pid_t child = ::fork();
+        if (child < 0)
+            return false;
+        if (child == 0) {
+            IniFileStore store(rootOf(writer));
+            bool ok = true;
+            for (int key = 0; key < keysEach; ++key)
+                ok = store.SaveSetting(app, section, QStringLiteral("W%1K%2").arg(writer).arg(key),
+                                       QString::number(writer * 100 + key)) &&
+                     ok;
+            endChild(ok);
+        }
+        children.append(child);
+    }
+    bool all = true;
+    for (const pid_t child : children) {
+        int status = 0;
+        all = ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0 && all;
+    }
+    return all;
+}
+
 // Another program that holds the settings file's lock, as QSettings takes
 // it, for as long as this object lives.
 class LockHolder
@@ -666,27 +695,10 @@ private Q_SLOTS:
         QVERIFY(QFile::link(target, iniPath()));
         constexpr int writers = 4;
         constexpr int keysEach = 20;
-        QList<pid_t> children;
-        for (int writer = 0; writer < writers; ++writer) {
-            const pid_t child = ::fork();
-            QVERIFY(child >= 0);
-            if (child == 0) {
-                // Even writers through the link, odd ones to the file.
-                IniFileStore store(writer % 2 == 0 ? root->path() : targetRoot);
-                bool ok = true;
-                for (int key = 0; key < keysEach; ++key)
-                    ok = store.SaveSetting(app, section, QStringLiteral("W%1K%2").arg(writer).arg(key),
-                                           QString::number(writer * 100 + key)) &&
-                         ok;
-                endChild(ok);
-            }
-            children.append(child);
-        }
-        for (const pid_t child : children) {
-            int status = 0;
-            QCOMPARE(::waitpid(child, &status, 0), child);
-            QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, "a write was refused");
-        }
+        // Even writers through the link, odd ones to the file.
+        QVERIFY2(writeFromChildren(writers, keysEach,
+                                   [&](int writer) { return writer % 2 == 0 ? root->path() : targetRoot; }),
+                 "a write was refused");
         QVERIFY(QFileInfo(iniPath()).isSymLink());
         const QByteArray text = readFile(target);
         QVERIFY(text.startsWith(foreignFile));
@@ -1477,26 +1489,8 @@ private Q_SLOTS:
         QVERIFY(writeFile(iniPath(), foreignFile));
         constexpr int writers = 4;
         constexpr int keysEach = 20;
-        QList<pid_t> children;
-        for (int writer = 0; writer < writers; ++writer) {
-            const pid_t child = ::fork();
-            QVERIFY(child >= 0);
-            if (child == 0) {
-                IniFileStore store(root->path());
-                bool ok = true;
-                for (int key = 0; key < keysEach; ++key)
-                    ok = store.SaveSetting(app, section, QStringLiteral("W%1K%2").arg(writer).arg(key),
-                                           QString::number(writer * 100 + key)) &&
-                         ok;
-                endChild(ok);
-            }
-            children.append(child);
-        }
-        for (const pid_t child : children) {
-            int status = 0;
-            QCOMPARE(::waitpid(child, &status, 0), child);
-            QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, "a write was refused");
-        }
+        QVERIFY2(writeFromChildren(writers, keysEach, [&](int) { return root->path(); }),
+                 "a write was refused");
         const QByteArray text = fileText();
         QVERIFY(text.startsWith(foreignFile));
         for (int writer = 0; writer < writers; ++writer) {
