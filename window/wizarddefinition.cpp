@@ -147,9 +147,10 @@ std::vector<ControlDef> build()
          270,
          P::None,
          S::Welcome,
-         //: Line 1 of 4 of the welcome text.  The four lines are one paragraph cut into single lines that do
-         //: not
-         //  wrap: each goes on where the one before stops, and none may be much longer than the English.
+         //: Line 1 of 4 of the welcome text.  The four lines are one
+         //: paragraph cut into single lines that do not wrap: each goes on
+         //: where the one before stops, and none may be much longer than
+         //: the English.
          translate("WelcomePage", "Welcome to the Vantorel Wizard. This wizard will help you to set the "),
          {},
          true});
