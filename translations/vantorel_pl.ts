@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>Internet Explorer Hijack Shield  - This Shield includes many sub Shields such as Homepage Hijack Shield , Search Assistant Shield , Customise search Shield, Local page Shield and many more. If your computer is connected to internet all the time then its RECOMMENDED you should check this Shield.</source>
-        <translation>Ochrona przed przejęciem przeglądarki Internet Explorer - Obejmuje wiele mniejszych ochron, m.in. przed przejęciem strony startowej, ochronę asystenta wyszukiwania, dostosowanego wyszukiwania i strony lokalnej. Jeśli komputer jest stale połączony z Internetem, ZALECANE jest włączenie tej ochrony.</translation>
+        <translation>Ochrona przed przejęciem przeglądarki Internet Explorer - Obejmuje wiele mniejszych ochron, m.in. ochronę przed przejęciem strony startowej, ochronę asystenta wyszukiwania, dostosowanego wyszukiwania i strony lokalnej. Jeśli komputer jest stale połączony z Internetem, ZALECANE jest włączenie tej ochrony.</translation>
     </message>
 </context>
 <context>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>another program kept it locked</source>
-        <translation>inny program trzymał go zablokowany</translation>
+        <translation>inny program go zablokował</translation>
     </message>
     <message>
         <source>something other than an ordinary file is in its place</source>
