@@ -6,70 +6,70 @@
     <message>
         <source>Internet Explorer Favorites Shield</source>
         <extracomment>Each check box&apos;s name is the same words as the start of its explanation on its page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Internet Explorer-favorietenbeveiliging</translation>
     </message>
     <message>
         <source>Internet Explorer Tracking Cookie Shield</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet Explorer-trackingcookiebeveiliging</translation>
     </message>
     <message>
         <source>Internet Explorer Hijack Shield</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet Explorer-kapingsbeveiliging</translation>
     </message>
     <message>
         <source>Memory Shield</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheugenbeveiliging</translation>
     </message>
     <message>
         <source>Spy Installation Shield</source>
-        <translation type="unfinished"></translation>
+        <translation>Spyware-installatiebeveiliging</translation>
     </message>
     <message>
         <source>Windows Messaging Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows Messaging Service</translation>
     </message>
     <message>
         <source>Host File Shield</source>
-        <translation type="unfinished"></translation>
+        <translation>Beveiliging van het hosts-bestand</translation>
     </message>
     <message>
         <source>Windows Program Startup Shield</source>
-        <translation type="unfinished"></translation>
+        <translation>Beveiliging van Windows-opstartprogramma's</translation>
     </message>
     <message>
         <source>Automatic Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch controleren op updates</translation>
     </message>
     <message>
         <source>Start Vantorel when windows starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Vantorel starten met Windows</translation>
     </message>
     <message>
         <source>Disable Splash Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Opstartscherm uitschakelen</translation>
     </message>
     <message>
         <source>View News at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuws tonen bij het opstarten</translation>
     </message>
     <message>
         <source>Enable auto scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische scan inschakelen</translation>
     </message>
     <message>
         <source>Run Scan on</source>
         <extracomment>The day list&apos;s name: the same words as the label before it on the schedule page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Scannen</translation>
     </message>
     <message>
         <source>Vantorel banner</source>
         <extracomment>The banner picture at the top of the wizard, as a screen reader names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vantorel-banner</translation>
     </message>
     <message>
         <source>Vantorel emblem</source>
         <extracomment>The product&apos;s emblem at the right of the strip below the banner.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vantorel-embleem</translation>
     </message>
 </context>
 <context>
@@ -77,22 +77,22 @@
     <message>
         <source>Date set</source>
         <extracomment>What a screen reader calls the small check box in the date field: ticked, the field holds a date.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Datum ingesteld</translation>
     </message>
     <message>
         <source>Time set</source>
         <extracomment>What a screen reader calls the small check box in the time field: ticked, the field holds a time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tijd ingesteld</translation>
     </message>
     <message>
         <source>Calendar</source>
         <extracomment>What a screen reader calls the button that opens the calendar beside the date field.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kalender</translation>
     </message>
     <message>
         <source>not set</source>
         <extracomment>What a screen reader says of a date or time field that holds no value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>niet ingesteld</translation>
     </message>
 </context>
 <context>
@@ -100,11 +100,11 @@
     <message>
         <source>Vantorel Wizard completed ...</source>
         <extracomment>Page title, on one line in large type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vantorel-wizard voltooid ...</translation>
     </message>
     <message>
         <source>Congratulations! Vantorel wizard had been completed sucesssfully. Press Next to close the wizard Screen and start Vantorel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefeliciteerd! De Vantorel-wizard is met succes voltooid. Klik op Next om de wizard te sluiten en Vantorel te starten.</translation>
     </message>
 </context>
 <context>
@@ -112,45 +112,45 @@
     <message>
         <source>OK</source>
         <extracomment>What a screen reader calls the message box&apos;s only button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>FrmWizard</name>
     <message>
         <source>Vantorel Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Vantorel-wizard</translation>
     </message>
 </context>
 <context>
     <name>HintLine</name>
     <message>
         <source>Complete Internet Explorer Shield ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledige Internet Explorer-beveiliging ...</translation>
     </message>
     <message>
         <source>Windows Messaging and Memory Shield ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows Messaging- en geheugenbeveiliging ...</translation>
     </message>
     <message>
         <source>Host File Shield and Common AD Shield ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hosts-bestand- en advertentiebeveiliging ...</translation>
     </message>
     <message>
         <source>Windows Programs Startup Shield ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Beveiliging van Windows-opstartprogramma's ...</translation>
     </message>
     <message>
         <source>Vantorel Settings ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vantorel-instellingen ...</translation>
     </message>
     <message>
         <source>Vantorel Auto Scan / Schedule Settings ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Vantorel-scan / planning ...</translation>
     </message>
     <message>
         <source>Click On NEXT to begin the Wizard ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik op NEXT om de wizard te starten ...</translation>
     </message>
 </context>
 <context>
@@ -158,22 +158,22 @@
     <message>
         <source>Host File Shield - If checked then Vantorel will monitor any changes to your system&apos;s Host file and If it has been changed then the Vantorel will prompt an alert to confirm the change.</source>
         <extracomment>First paragraph of the host file page&apos;s explanation.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beveiliging van het hosts-bestand - Indien aangevinkt, bewaakt Vantorel het hosts-bestand van uw systeem. Wordt het gewijzigd, dan toont Vantorel een waarschuwing waarin u de wijziging bevestigt.</translation>
     </message>
     <message>
         <source>What is Host File -</source>
         <extracomment>A heading line of its own between the two paragraphs of the host file page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wat is het hosts-bestand?</translation>
     </message>
     <message>
         <source>The host file contains the IP-address for a Domain name. Host file is used for redirection for web sites. This file is loaded into memory (cache) at startup, then Windows checks the Hosts file before it queries any DNS servers, which enables it to override addresses in the DNS. This prevents access to the listed sites by redirecting any connection attempts back to the local machine. Another feature of the HOSTS file is its ability to block other applications from connecting to the Internet, providing the entry exists .</source>
         <extracomment>Last paragraph of the host file page&apos;s explanation.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Het hosts-bestand koppelt domeinnamen aan IP-adressen en dient om websites om te leiden. Windows laadt het bij het opstarten in het geheugen (cache) en leest het voordat het een DNS-server raadpleegt; zo kan het adressen uit de DNS overschrijven. Daarmee kan de toegang tot de vermelde sites worden geblokkeerd door elke verbindingspoging terug te sturen naar de eigen computer. Ook kan het hosts-bestand andere programma's beletten verbinding te maken met internet, mits er een regel voor bestaat.</translation>
     </message>
     <message>
         <source>Windows Host File Shield ...</source>
         <extracomment>Page title, on one line in large type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beveiliging van het Windows hosts-bestand ...</translation>
     </message>
 </context>
 <context>
@@ -181,19 +181,19 @@
     <message>
         <source>Internet Explorer Shields ...</source>
         <extracomment>Page title, on one line in large type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Internet Explorer-beveiliging ...</translation>
     </message>
     <message>
         <source>Internet Explorer Favorites Shield - If checked then the Vantorel will keep track of your system&apos;s Internet Favorites. If any New Internet Shortcut is added in your system&apos;s Internet Favorites the Vantorel will promt an alert to confirm the change,  you can then take action against the Shortcut added. Its RECOMMENDED that you check this Shield.</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet Explorer-favorietenbeveiliging - Indien aangevinkt, houdt Vantorel de internetfavorieten van uw systeem bij. Wordt daar een nieuwe internetsnelkoppeling toegevoegd, dan toont Vantorel een waarschuwing waarin u de wijziging bevestigt; u kunt dan tegen de snelkoppeling optreden. Het wordt AANBEVOLEN deze beveiliging in te schakelen.</translation>
     </message>
     <message>
         <source>Internet Explorer Tracking Cookie Shield - If checked then the Vantorel will scan the contents of the cookies after some intervals. If any cookie infected with spyware/adware is found it would be deleted immediatly. If you do online banking or online purchasing which invloves your credit card information then its RECOMMENDED  that you check this Shield.</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet Explorer-trackingcookiebeveiliging - Indien aangevinkt, scant Vantorel met bepaalde tussenpozen de inhoud van de cookies. Een met spyware/adware besmet cookie wordt meteen verwijderd. Als u online bankiert of online met uw creditcard betaalt, wordt het AANBEVOLEN deze beveiliging in te schakelen.</translation>
     </message>
     <message>
         <source>Internet Explorer Hijack Shield  - This Shield includes many sub Shields such as Homepage Hijack Shield , Search Assistant Shield , Customise search Shield, Local page Shield and many more. If your computer is connected to internet all the time then its RECOMMENDED you should check this Shield.</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet Explorer-kapingsbeveiliging - Deze beveiliging omvat vele andere, zoals beveiliging tegen kaping van de startpagina, van de zoekassistent, van aangepast zoeken en van de lokale pagina. Is uw computer altijd met internet verbonden, dan wordt het AANBEVOLEN deze beveiliging in te schakelen.</translation>
     </message>
 </context>
 <context>
@@ -201,71 +201,71 @@
     <message>
         <source>Windows Messaging and Memory Shield ...</source>
         <extracomment>Page title, on one line in large type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Windows Messaging- en geheugenbeveiliging ...</translation>
     </message>
     <message>
         <source>Memory Shield - If checked then Vantorel will scan your system&apos;s memory at certain intervals. If any  spyware / adware is caught using the system&apos;s memory ,  then the Vantorel will promt an alert , from which you can take action against that spyware /adware. </source>
-        <translation type="unfinished"></translation>
+        <translation>Geheugenbeveiliging - Indien aangevinkt, scant Vantorel met bepaalde tussenpozen het geheugen van uw systeem. Wordt daar spyware/adware gevonden, dan toont Vantorel een waarschuwing waarmee u ertegen kunt optreden.</translation>
     </message>
     <message>
         <source>Spy Installation Shield - If checked then the Vantorel will stop any of the spyware / adware  installing by itself.  Its RECOMMENED that you check this shield.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spyware-installatiebeveiliging - Indien aangevinkt, voorkomt Vantorel dat spyware/adware zichzelf installeert. Het wordt AANBEVOLEN deze beveiliging in te schakelen.</translation>
     </message>
     <message>
         <source>Windows Messaging Service does not affect instant messaging.Windows Messaging Service  is often used for Spam messages and popup-ads. Home users do not need this service and can uncheck it . If you work in a corporate enviroment you can enable the sheild by checking. Ask your system administrator if you need this service.</source>
-        <translation type="unfinished"></translation>
+        <translation>De Windows Messaging Service heeft niets te maken met instant messaging; hij wordt vaak misbruikt voor spamberichten en pop-upadvertenties. Thuisgebruikers hebben deze service niet nodig en kunnen het vinkje weghalen. In een bedrijfsnetwerk kunt u de beveiliging met het vinkje inschakelen. Vraag uw systeembeheerder of u deze service nodig hebt.</translation>
     </message>
 </context>
 <context>
     <name>RefusedWriteNotice</name>
     <message>
         <source>the folder is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>de map is alleen-lezen</translation>
     </message>
     <message>
         <source>the file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand is alleen-lezen</translation>
     </message>
     <message>
         <source>the file cannot be changed</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand kan niet worden gewijzigd</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>de schijf is vol</translation>
     </message>
     <message>
         <source>another program kept it locked</source>
-        <translation type="unfinished"></translation>
+        <translation>een ander programma hield het vergrendeld</translation>
     </message>
     <message>
         <source>something other than an ordinary file is in its place</source>
-        <translation type="unfinished"></translation>
+        <translation>op die plek staat iets anders dan een gewoon bestand</translation>
     </message>
     <message>
         <source>the file is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand is te groot</translation>
     </message>
     <message>
         <source>its owner or permissions could not be kept</source>
-        <translation type="unfinished"></translation>
+        <translation>de eigenaar of de rechten konden niet behouden blijven</translation>
     </message>
     <message>
         <source>the file could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand kon niet worden gelezen</translation>
     </message>
     <message>
         <source>its text could not be changed safely</source>
-        <translation type="unfinished"></translation>
+        <translation>de tekst kon niet veilig worden gewijzigd</translation>
     </message>
     <message>
         <source>the system refused to write them</source>
-        <translation type="unfinished"></translation>
+        <translation>het systeem weigerde ze te schrijven</translation>
     </message>
     <message>
         <source>%1 could not save your choices in %2: %3.</source>
         <extracomment>%1 is the product&apos;s name, %2 the file or registry key where the choices go, %3 one of the reasons (lower case, no full stop).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kon uw keuzes niet opslaan in %2: %3.</translation>
     </message>
 </context>
 <context>
@@ -273,80 +273,80 @@
     <message>
         <source>Monday</source>
         <extracomment>The day list&apos;s entries, Monday to Sunday, then every day, then a date picked beside it. Short: the list is narrow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>op maandag</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>op dinsdag</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>op woensdag</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>op donderdag</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>op vrijdag</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>op zaterdag</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>op zondag</translation>
     </message>
     <message>
         <source>Everday</source>
         <extracomment>The day list&apos;s entry for a scan every day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dagelijks</translation>
     </message>
     <message>
         <source>Dated</source>
         <extracomment>The day list&apos;s entry for a scan on one date, picked beside the list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>eenmalig</translation>
     </message>
     <message>
         <source>Selected date is Invalid. Please select the date when you want the Vantorel should scan.</source>
         <extracomment>Shown in the wizard&apos;s message box when a dated schedule has no date.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De gekozen datum is ongeldig. Kies de datum waarop Vantorel moet scannen.</translation>
     </message>
     <message>
         <source>Selected time is Invalid. Please select the time when you the Vantorel should scan.</source>
         <extracomment>Shown in the wizard&apos;s message box when a dated schedule has no time of day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De gekozen tijd is ongeldig. Kies het tijdstip waarop Vantorel moet scannen.</translation>
     </message>
     <message>
         <source>Vantorel Auto Scan / Schedule Settings ...</source>
         <extracomment>Page title, on one line in large type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Vantorel-scan / planning ...</translation>
     </message>
     <message>
         <source>Check this if you want to enable auto scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vink dit aan om de automatische scan in te schakelen.</translation>
     </message>
     <message>
         <source>Run Scan on</source>
         <extracomment>The schedule row&apos;s first label, before the day list. Short: one line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Scannen</translation>
     </message>
     <message>
         <source>on</source>
         <extracomment>In the schedule row between the day list&apos;s &quot;Dated&quot; and the date. Keep it very short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>op</translation>
     </message>
     <message>
         <source>dated</source>
         <extracomment>In the schedule row right after the date. Keep it very short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>datum</translation>
     </message>
     <message>
         <source>at</source>
         <extracomment>In the schedule row before the time of day. Keep it very short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>om</translation>
     </message>
 </context>
 <context>
@@ -354,23 +354,23 @@
     <message>
         <source>Vantorel Settings ...</source>
         <extracomment>Page title, on one line in large type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vantorel-instellingen ...</translation>
     </message>
     <message>
         <source>Automatic Check for updates - Its RECOMMENED that you check this option to keep Vantorel and its compontents updated all the time so that your system is protected from latest threats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch controleren op updates - AANBEVOLEN: zo blijven Vantorel en zijn onderdelen altijd actueel en is uw systeem beschermd tegen de nieuwste bedreigingen.</translation>
     </message>
     <message>
         <source>Start Vantorel when windows starts - If you check this option the Vantorel and its security engines will start automatically when windows is loaded. Its RECOMMENED that you check this option.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vantorel starten met Windows - Als u deze optie aanvinkt, starten Vantorel en zijn beveiligingsmodules automatisch met Windows. Het wordt AANBEVOLEN deze optie aan te vinken.</translation>
     </message>
     <message>
         <source>Disable Splash Screen - If you dont want that Vantorel should not display a Splash screen when loading then check this option.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opstartscherm uitschakelen - Vink deze optie aan als Vantorel bij het laden geen opstartscherm mag tonen.</translation>
     </message>
     <message>
         <source>View News at startup - Vantorel keeps you informing about the the lastest news about the Spywares and adwares threats. Checking it will display the latest news when ever you open Vantorel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuws tonen bij het opstarten - Vantorel houdt u op de hoogte van het laatste nieuws over bedreigingen door spyware en adware. Is deze optie aangevinkt, dan toont Vantorel het laatste nieuws telkens wanneer u het opent.</translation>
     </message>
 </context>
 <context>
@@ -378,11 +378,11 @@
     <message>
         <source>Windows Programs Startup Shield  ...</source>
         <extracomment>Page title, on one line in large type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beveiliging van Windows-opstartprogramma's ...</translation>
     </message>
     <message>
         <source>Windows Program Startup Shield - If checked then Vantorel will monitor any changes to your system&apos;s startup section ( Registry Section and Startup Folder). The Shield promts an alert if any program is added in the windows startup section. </source>
-        <translation type="unfinished"></translation>
+        <translation>Beveiliging van Windows-opstartprogramma's - Indien aangevinkt, bewaakt Vantorel alle wijzigingen in het opstartgedeelte van uw systeem (register en opstartmap). De beveiliging waarschuwt u als er een programma aan wordt toegevoegd.</translation>
     </message>
 </context>
 <context>
@@ -390,27 +390,27 @@
     <message>
         <source>browsing the Internet or doing online banking by scanning cookie contents. </source>
         <extracomment>Line 4 of 4 of the welcome text (one line, no wrapping; see line 1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>het surfen op internet en bij online bankieren door cookies te scannen.</translation>
     </message>
     <message>
         <source>/Adwares/Malware.  Vantorel is designed to protect your privacy when </source>
         <extracomment>Line 3 of 4 of the welcome text (one line, no wrapping; see line 1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tegen spyware, adware en malware. Vantorel beschermt uw privacy bij</translation>
     </message>
     <message>
         <source>Vantorel shields and check points to protect your system from Spyware </source>
         <extracomment>Line 2 of 4 of the welcome text (one line, no wrapping; see line 1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>controlepunten van Vantorel in te stellen die uw systeem beschermen</translation>
     </message>
     <message>
         <source>Welcome to the Vantorel Wizard. This wizard will help you to set the </source>
         <extracomment>Line 1 of 4 of the welcome text. The four lines are one paragraph cut into single lines that do not</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Welkom bij de Vantorel-wizard. Deze wizard helpt u de beveiligingen en</translation>
     </message>
     <message>
         <source>Infected cookies are deleted immediately thus preventing any spyware infected websites from reading your personal data.  Click NEXT to begin . . .</source>
         <extracomment>The welcome text&apos;s last part, below its four single lines; wraps on two lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Besmette cookies worden meteen verwijderd, zodat spywaresites uw persoonlijke gegevens niet kunnen lezen. Klik op NEXT om te beginnen . . .</translation>
     </message>
 </context>
 <context>
@@ -418,22 +418,22 @@
     <message>
         <source>Back</source>
         <extracomment>What a screen reader calls the Back button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Back</translation>
     </message>
     <message>
         <source>Next</source>
         <extracomment>What a screen reader calls the Next button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Next</translation>
     </message>
     <message>
         <source>Cancel</source>
         <extracomment>What a screen reader calls the Cancel button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>&lt; Back</source>
         <extracomment>The Back button&apos;s caption, drawn beside the Next and Cancel pictures. Alt+B runs it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Back</translation>
     </message>
 </context>
 </TS>

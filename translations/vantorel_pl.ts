@@ -6,70 +6,70 @@
     <message>
         <source>Internet Explorer Favorites Shield</source>
         <extracomment>Each check box&apos;s name is the same words as the start of its explanation on its page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ochrona Ulubionych przeglądarki Internet Explorer</translation>
     </message>
     <message>
         <source>Internet Explorer Tracking Cookie Shield</source>
-        <translation type="unfinished"></translation>
+        <translation>Ochrona przed śledzącymi plikami cookie w Internet Explorer</translation>
     </message>
     <message>
         <source>Internet Explorer Hijack Shield</source>
-        <translation type="unfinished"></translation>
+        <translation>Ochrona przed przejęciem przeglądarki Internet Explorer</translation>
     </message>
     <message>
         <source>Memory Shield</source>
-        <translation type="unfinished"></translation>
+        <translation>Ochrona pamięci</translation>
     </message>
     <message>
         <source>Spy Installation Shield</source>
-        <translation type="unfinished"></translation>
+        <translation>Ochrona przed instalacją spyware</translation>
     </message>
     <message>
         <source>Windows Messaging Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows Messaging Service</translation>
     </message>
     <message>
         <source>Host File Shield</source>
-        <translation type="unfinished"></translation>
+        <translation>Ochrona pliku hosts</translation>
     </message>
     <message>
         <source>Windows Program Startup Shield</source>
-        <translation type="unfinished"></translation>
+        <translation>Ochrona autostartu Windows</translation>
     </message>
     <message>
         <source>Automatic Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatyczne sprawdzanie aktualizacji</translation>
     </message>
     <message>
         <source>Start Vantorel when windows starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchamiaj Vantorel razem z Windows</translation>
     </message>
     <message>
         <source>Disable Splash Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłącz ekran powitalny</translation>
     </message>
     <message>
         <source>View News at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj wiadomości przy starcie</translation>
     </message>
     <message>
         <source>Enable auto scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz automatyczne skanowanie</translation>
     </message>
     <message>
         <source>Run Scan on</source>
         <extracomment>The day list&apos;s name: the same words as the label before it on the schedule page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Skanowanie</translation>
     </message>
     <message>
         <source>Vantorel banner</source>
         <extracomment>The banner picture at the top of the wizard, as a screen reader names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Baner Vantorel</translation>
     </message>
     <message>
         <source>Vantorel emblem</source>
         <extracomment>The product&apos;s emblem at the right of the strip below the banner.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Emblemat Vantorel</translation>
     </message>
 </context>
 <context>
@@ -77,22 +77,22 @@
     <message>
         <source>Date set</source>
         <extracomment>What a screen reader calls the small check box in the date field: ticked, the field holds a date.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Data ustawiona</translation>
     </message>
     <message>
         <source>Time set</source>
         <extracomment>What a screen reader calls the small check box in the time field: ticked, the field holds a time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Godzina ustawiona</translation>
     </message>
     <message>
         <source>Calendar</source>
         <extracomment>What a screen reader calls the button that opens the calendar beside the date field.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kalendarz</translation>
     </message>
     <message>
         <source>not set</source>
         <extracomment>What a screen reader says of a date or time field that holds no value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie ustawiono</translation>
     </message>
 </context>
 <context>
@@ -100,11 +100,11 @@
     <message>
         <source>Vantorel Wizard completed ...</source>
         <extracomment>Page title, on one line in large type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kreator Vantorel zakończony ...</translation>
     </message>
     <message>
         <source>Congratulations! Vantorel wizard had been completed sucesssfully. Press Next to close the wizard Screen and start Vantorel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gratulacje! Kreator Vantorel zakończył pracę. Kliknij Next, aby zamknąć kreatora i uruchomić Vantorel.</translation>
     </message>
 </context>
 <context>
@@ -112,45 +112,45 @@
     <message>
         <source>OK</source>
         <extracomment>What a screen reader calls the message box&apos;s only button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>FrmWizard</name>
     <message>
         <source>Vantorel Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreator Vantorel</translation>
     </message>
 </context>
 <context>
     <name>HintLine</name>
     <message>
         <source>Complete Internet Explorer Shield ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pełna ochrona przeglądarki Internet Explorer ...</translation>
     </message>
     <message>
         <source>Windows Messaging and Memory Shield ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ochrona Windows Messaging i pamięci ...</translation>
     </message>
     <message>
         <source>Host File Shield and Common AD Shield ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ochrona pliku hosts i ochrona przed reklamami ...</translation>
     </message>
     <message>
         <source>Windows Programs Startup Shield ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ochrona autostartu Windows ...</translation>
     </message>
     <message>
         <source>Vantorel Settings ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia Vantorel ...</translation>
     </message>
     <message>
         <source>Vantorel Auto Scan / Schedule Settings ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatyczne skanowanie / harmonogram ...</translation>
     </message>
     <message>
         <source>Click On NEXT to begin the Wizard ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij NEXT, aby rozpocząć pracę kreatora ...</translation>
     </message>
 </context>
 <context>
@@ -158,22 +158,22 @@
     <message>
         <source>Host File Shield - If checked then Vantorel will monitor any changes to your system&apos;s Host file and If it has been changed then the Vantorel will prompt an alert to confirm the change.</source>
         <extracomment>First paragraph of the host file page&apos;s explanation.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ochrona pliku hosts - Gdy to pole jest zaznaczone, Vantorel pilnuje pliku hosts w systemie. Jeśli plik zostanie zmieniony, Vantorel wyświetli ostrzeżenie, w którym potwierdzisz zmianę.</translation>
     </message>
     <message>
         <source>What is Host File -</source>
         <extracomment>A heading line of its own between the two paragraphs of the host file page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Czym jest plik hosts?</translation>
     </message>
     <message>
         <source>The host file contains the IP-address for a Domain name. Host file is used for redirection for web sites. This file is loaded into memory (cache) at startup, then Windows checks the Hosts file before it queries any DNS servers, which enables it to override addresses in the DNS. This prevents access to the listed sites by redirecting any connection attempts back to the local machine. Another feature of the HOSTS file is its ability to block other applications from connecting to the Internet, providing the entry exists .</source>
         <extracomment>Last paragraph of the host file page&apos;s explanation.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Plik hosts przypisuje nazwom domen adresy IP i służy do przekierowywania witryn. Windows wczytuje go przy starcie do pamięci (cache) i sprawdza przed zapytaniem serwera DNS, dzięki czemu może on zastąpić adresy z DNS. Pozwala to zablokować dostęp do wpisanych witryn, kierując każdą próbę połączenia z powrotem do lokalnego komputera. Plik hosts może też nie pozwolić innym programom połączyć się z Internetem, o ile jest w nim dla nich wpis.</translation>
     </message>
     <message>
         <source>Windows Host File Shield ...</source>
         <extracomment>Page title, on one line in large type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ochrona pliku hosts Windows ...</translation>
     </message>
 </context>
 <context>
@@ -181,19 +181,19 @@
     <message>
         <source>Internet Explorer Shields ...</source>
         <extracomment>Page title, on one line in large type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ochrona przeglądarki Internet Explorer ...</translation>
     </message>
     <message>
         <source>Internet Explorer Favorites Shield - If checked then the Vantorel will keep track of your system&apos;s Internet Favorites. If any New Internet Shortcut is added in your system&apos;s Internet Favorites the Vantorel will promt an alert to confirm the change,  you can then take action against the Shortcut added. Its RECOMMENDED that you check this Shield.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ochrona Ulubionych przeglądarki Internet Explorer - Gdy to pole jest zaznaczone, Vantorel śledzi Ulubione w systemie. Jeśli zostanie do nich dodany nowy skrót internetowy, Vantorel wyświetli ostrzeżenie, w którym potwierdzisz zmianę; można wtedy podjąć działania wobec tego skrótu. ZALECANE jest włączenie tej ochrony.</translation>
     </message>
     <message>
         <source>Internet Explorer Tracking Cookie Shield - If checked then the Vantorel will scan the contents of the cookies after some intervals. If any cookie infected with spyware/adware is found it would be deleted immediatly. If you do online banking or online purchasing which invloves your credit card information then its RECOMMENDED  that you check this Shield.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ochrona przed śledzącymi plikami cookie w Internet Explorer - Gdy to pole jest zaznaczone, Vantorel co pewien czas skanuje zawartość plików cookie. Plik cookie zainfekowany spyware/adware zostaje od razu usunięty. Jeśli korzystasz z bankowości internetowej lub płacisz w sieci kartą kredytową, ZALECANE jest włączenie tej ochrony.</translation>
     </message>
     <message>
         <source>Internet Explorer Hijack Shield  - This Shield includes many sub Shields such as Homepage Hijack Shield , Search Assistant Shield , Customise search Shield, Local page Shield and many more. If your computer is connected to internet all the time then its RECOMMENDED you should check this Shield.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ochrona przed przejęciem przeglądarki Internet Explorer - Obejmuje wiele mniejszych ochron, m.in. ochronę przed przejęciem strony startowej, ochronę asystenta wyszukiwania, dostosowanego wyszukiwania i strony lokalnej. Jeśli komputer jest stale połączony z Internetem, ZALECANE jest włączenie tej ochrony.</translation>
     </message>
 </context>
 <context>
@@ -201,71 +201,71 @@
     <message>
         <source>Windows Messaging and Memory Shield ...</source>
         <extracomment>Page title, on one line in large type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ochrona Windows Messaging i pamięci ...</translation>
     </message>
     <message>
         <source>Memory Shield - If checked then Vantorel will scan your system&apos;s memory at certain intervals. If any  spyware / adware is caught using the system&apos;s memory ,  then the Vantorel will promt an alert , from which you can take action against that spyware /adware. </source>
-        <translation type="unfinished"></translation>
+        <translation>Ochrona pamięci - Gdy to pole jest zaznaczone, Vantorel co pewien czas skanuje pamięć systemu. Jeśli wykryje w niej spyware/adware, wyświetli ostrzeżenie, z poziomu którego można podjąć działania.</translation>
     </message>
     <message>
         <source>Spy Installation Shield - If checked then the Vantorel will stop any of the spyware / adware  installing by itself.  Its RECOMMENED that you check this shield.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ochrona przed instalacją spyware - Gdy to pole jest zaznaczone, Vantorel nie pozwoli, by spyware/adware samo się zainstalowało. ZALECANE jest włączenie tej ochrony.</translation>
     </message>
     <message>
         <source>Windows Messaging Service does not affect instant messaging.Windows Messaging Service  is often used for Spam messages and popup-ads. Home users do not need this service and can uncheck it . If you work in a corporate enviroment you can enable the sheild by checking. Ask your system administrator if you need this service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usługa Windows Messaging Service nie ma związku z komunikatorami internetowymi; często służy do rozsyłania spamu i reklam w okienkach. Użytkownicy domowi jej nie potrzebują i mogą usunąć zaznaczenie. W sieci firmowej możesz włączyć tę ochronę, zaznaczając pole. Zapytaj administratora systemu, czy potrzebujesz tej usługi.</translation>
     </message>
 </context>
 <context>
     <name>RefusedWriteNotice</name>
     <message>
         <source>the folder is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>folder jest tylko do odczytu</translation>
     </message>
     <message>
         <source>the file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>plik jest tylko do odczytu</translation>
     </message>
     <message>
         <source>the file cannot be changed</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zmienić pliku</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>dysk jest pełny</translation>
     </message>
     <message>
         <source>another program kept it locked</source>
-        <translation type="unfinished"></translation>
+        <translation>inny program go zablokował</translation>
     </message>
     <message>
         <source>something other than an ordinary file is in its place</source>
-        <translation type="unfinished"></translation>
+        <translation>w jego miejscu jest coś innego niż zwykły plik</translation>
     </message>
     <message>
         <source>the file is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>plik jest za duży</translation>
     </message>
     <message>
         <source>its owner or permissions could not be kept</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się zachować jego właściciela ani uprawnień</translation>
     </message>
     <message>
         <source>the file could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się odczytać pliku</translation>
     </message>
     <message>
         <source>its text could not be changed safely</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się bezpiecznie zmienić jego tekstu</translation>
     </message>
     <message>
         <source>the system refused to write them</source>
-        <translation type="unfinished"></translation>
+        <translation>system odmówił ich zapisania</translation>
     </message>
     <message>
         <source>%1 could not save your choices in %2: %3.</source>
         <extracomment>%1 is the product&apos;s name, %2 the file or registry key where the choices go, %3 one of the reasons (lower case, no full stop).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Program %1 nie mógł zapisać Twoich ustawień w %2: %3.</translation>
     </message>
 </context>
 <context>
@@ -273,80 +273,80 @@
     <message>
         <source>Monday</source>
         <extracomment>The day list&apos;s entries, Monday to Sunday, then every day, then a date picked beside it. Short: the list is narrow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>w poniedziałki</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>we wtorki</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>w środy</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>w czwartki</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>w piątki</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>w soboty</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>w niedziele</translation>
     </message>
     <message>
         <source>Everday</source>
         <extracomment>The day list&apos;s entry for a scan every day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>codziennie</translation>
     </message>
     <message>
         <source>Dated</source>
         <extracomment>The day list&apos;s entry for a scan on one date, picked beside the list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>jednorazowo</translation>
     </message>
     <message>
         <source>Selected date is Invalid. Please select the date when you want the Vantorel should scan.</source>
         <extracomment>Shown in the wizard&apos;s message box when a dated schedule has no date.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wybrana data jest nieprawidłowa. Wybierz dzień, w którym Vantorel ma skanować.</translation>
     </message>
     <message>
         <source>Selected time is Invalid. Please select the time when you the Vantorel should scan.</source>
         <extracomment>Shown in the wizard&apos;s message box when a dated schedule has no time of day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wybrana godzina jest nieprawidłowa. Wybierz godzinę, o której Vantorel ma skanować.</translation>
     </message>
     <message>
         <source>Vantorel Auto Scan / Schedule Settings ...</source>
         <extracomment>Page title, on one line in large type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Automatyczne skanowanie / harmonogram ...</translation>
     </message>
     <message>
         <source>Check this if you want to enable auto scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz, aby włączyć automatyczne skanowanie.</translation>
     </message>
     <message>
         <source>Run Scan on</source>
         <extracomment>The schedule row&apos;s first label, before the day list. Short: one line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Skanowanie</translation>
     </message>
     <message>
         <source>on</source>
         <extracomment>In the schedule row between the day list&apos;s &quot;Dated&quot; and the date. Keep it very short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dn.</translation>
     </message>
     <message>
         <source>dated</source>
         <extracomment>In the schedule row right after the date. Keep it very short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>data</translation>
     </message>
     <message>
         <source>at</source>
         <extracomment>In the schedule row before the time of day. Keep it very short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o</translation>
     </message>
 </context>
 <context>
@@ -354,23 +354,23 @@
     <message>
         <source>Vantorel Settings ...</source>
         <extracomment>Page title, on one line in large type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia Vantorel ...</translation>
     </message>
     <message>
         <source>Automatic Check for updates - Its RECOMMENED that you check this option to keep Vantorel and its compontents updated all the time so that your system is protected from latest threats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatyczne sprawdzanie aktualizacji - ZALECANE: Vantorel i jego składniki będą zawsze aktualne, a system będzie chroniony przed najnowszymi zagrożeniami.</translation>
     </message>
     <message>
         <source>Start Vantorel when windows starts - If you check this option the Vantorel and its security engines will start automatically when windows is loaded. Its RECOMMENED that you check this option.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchamiaj Vantorel razem z Windows - Po zaznaczeniu tej opcji Vantorel i jego moduły ochrony uruchomią się automatycznie wraz z Windows. ZALECANE jest zaznaczenie tej opcji.</translation>
     </message>
     <message>
         <source>Disable Splash Screen - If you dont want that Vantorel should not display a Splash screen when loading then check this option.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłącz ekran powitalny - Zaznacz tę opcję, jeśli Vantorel nie ma pokazywać ekranu powitalnego podczas ładowania.</translation>
     </message>
     <message>
         <source>View News at startup - Vantorel keeps you informing about the the lastest news about the Spywares and adwares threats. Checking it will display the latest news when ever you open Vantorel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj wiadomości przy starcie - Vantorel informuje o najnowszych zagrożeniach ze strony spyware i adware. Gdy ta opcja jest zaznaczona, najnowsze wiadomości pojawiają się przy każdym otwarciu Vantorel.</translation>
     </message>
 </context>
 <context>
@@ -378,11 +378,11 @@
     <message>
         <source>Windows Programs Startup Shield  ...</source>
         <extracomment>Page title, on one line in large type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ochrona autostartu Windows ...</translation>
     </message>
     <message>
         <source>Windows Program Startup Shield - If checked then Vantorel will monitor any changes to your system&apos;s startup section ( Registry Section and Startup Folder). The Shield promts an alert if any program is added in the windows startup section. </source>
-        <translation type="unfinished"></translation>
+        <translation>Ochrona autostartu Windows - Gdy to pole jest zaznaczone, Vantorel pilnuje wszystkich zmian w autostarcie systemu (rejestr i folder Autostart). Ochrona wyświetla ostrzeżenie, gdy do autostartu Windows zostanie dodany program.</translation>
     </message>
 </context>
 <context>
@@ -390,27 +390,27 @@
     <message>
         <source>browsing the Internet or doing online banking by scanning cookie contents. </source>
         <extracomment>Line 4 of 4 of the welcome text (one line, no wrapping; see line 1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>przeglądania Internetu i bankowości online, skanując pliki cookie.</translation>
     </message>
     <message>
         <source>/Adwares/Malware.  Vantorel is designed to protect your privacy when </source>
         <extracomment>Line 3 of 4 of the welcome text (one line, no wrapping; see line 1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>adware i malware. Vantorel chroni Twoją prywatność podczas</translation>
     </message>
     <message>
         <source>Vantorel shields and check points to protect your system from Spyware </source>
         <extracomment>Line 2 of 4 of the welcome text (one line, no wrapping; see line 1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>i punkty kontrolne Vantorel, które chronią system przed spyware,</translation>
     </message>
     <message>
         <source>Welcome to the Vantorel Wizard. This wizard will help you to set the </source>
         <extracomment>Line 1 of 4 of the welcome text. The four lines are one paragraph cut into single lines that do not</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Witamy w kreatorze Vantorel. Kreator pomoże Ci skonfigurować ochronę</translation>
     </message>
     <message>
         <source>Infected cookies are deleted immediately thus preventing any spyware infected websites from reading your personal data.  Click NEXT to begin . . .</source>
         <extracomment>The welcome text&apos;s last part, below its four single lines; wraps on two lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zainfekowane pliki cookie są od razu usuwane, więc strony ze spyware nie odczytają Twoich danych. Kliknij NEXT, aby rozpocząć . . .</translation>
     </message>
 </context>
 <context>
@@ -418,22 +418,22 @@
     <message>
         <source>Back</source>
         <extracomment>What a screen reader calls the Back button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Back</translation>
     </message>
     <message>
         <source>Next</source>
         <extracomment>What a screen reader calls the Next button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Next</translation>
     </message>
     <message>
         <source>Cancel</source>
         <extracomment>What a screen reader calls the Cancel button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>&lt; Back</source>
         <extracomment>The Back button&apos;s caption, drawn beside the Next and Cancel pictures. Alt+B runs it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Back</translation>
     </message>
 </context>
 </TS>
