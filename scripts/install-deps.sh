@@ -29,6 +29,8 @@ windows-test)
     # lupdate and lrelease for the translations, and Qt's own translations
     # of the texts it shows (the calendar's), which the wizard loads beside its own.
     packages+=(qt6-l10n-tools qt6-translations-l10n)
+    # Japanese and Chinese glyphs, which the classic fonts lack; fontconfig falls back to them.
+    packages+=(fonts-noto-cjk)
     ;;
 esac
 if [ "$mode" = test ]; then
