@@ -34,7 +34,7 @@
     </message>
     <message>
         <source>Windows Program Startup Shield</source>
-        <translation>Beveiliging van Windows-opstartprogramma's</translation>
+        <translation>Beveiliging van Windows-opstartprogramma&apos;s</translation>
     </message>
     <message>
         <source>Automatic Check for updates</source>
@@ -70,6 +70,19 @@
         <source>Vantorel emblem</source>
         <extracomment>The product&apos;s emblem at the right of the strip below the banner.</extracomment>
         <translation>Vantorel-embleem</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationStart</name>
+    <message>
+        <source>no display was found.</source>
+        <extracomment>Printed after &quot;VantorelWizard: &quot; when the wizard is started with no desktop to show its window on (over SSH, say).</extracomment>
+        <translation>er is geen beeldscherm gevonden.</translation>
+    </message>
+    <message>
+        <source>the display platform could not be started.</source>
+        <extracomment>Printed after &quot;VantorelWizard: &quot; when Qt&apos;s display platform (X11, Wayland) is missing or fails to start.</extracomment>
+        <translation>het beeldschermplatform kon niet worden gestart.</translation>
     </message>
 </context>
 <context>
@@ -138,7 +151,7 @@
     </message>
     <message>
         <source>Windows Programs Startup Shield ...</source>
-        <translation>Beveiliging van Windows-opstartprogramma's ...</translation>
+        <translation>Beveiliging van Windows-opstartprogramma&apos;s ...</translation>
     </message>
     <message>
         <source>Vantorel Settings ...</source>
@@ -168,7 +181,7 @@
     <message>
         <source>The host file contains the IP-address for a Domain name. Host file is used for redirection for web sites. This file is loaded into memory (cache) at startup, then Windows checks the Hosts file before it queries any DNS servers, which enables it to override addresses in the DNS. This prevents access to the listed sites by redirecting any connection attempts back to the local machine. Another feature of the HOSTS file is its ability to block other applications from connecting to the Internet, providing the entry exists .</source>
         <extracomment>Last paragraph of the host file page&apos;s explanation.</extracomment>
-        <translation>Het hosts-bestand koppelt domeinnamen aan IP-adressen en dient om websites om te leiden. Windows laadt het bij het opstarten in het geheugen (cache) en leest het voordat het een DNS-server raadpleegt; zo kan het adressen uit de DNS overschrijven. Daarmee kan de toegang tot de vermelde sites worden geblokkeerd door elke verbindingspoging terug te sturen naar de eigen computer. Ook kan het hosts-bestand andere programma's beletten verbinding te maken met internet, mits er een regel voor bestaat.</translation>
+        <translation>Het hosts-bestand koppelt domeinnamen aan IP-adressen en dient om websites om te leiden. Windows laadt het bij het opstarten in het geheugen (cache) en leest het voordat het een DNS-server raadpleegt; zo kan het adressen uit de DNS overschrijven. Daarmee kan de toegang tot de vermelde sites worden geblokkeerd door elke verbindingspoging terug te sturen naar de eigen computer. Ook kan het hosts-bestand andere programma&apos;s beletten verbinding te maken met internet, mits er een regel voor bestaat.</translation>
     </message>
     <message>
         <source>Windows Host File Shield ...</source>
@@ -378,11 +391,11 @@
     <message>
         <source>Windows Programs Startup Shield  ...</source>
         <extracomment>Page title, on one line in large type.</extracomment>
-        <translation>Beveiliging van Windows-opstartprogramma's ...</translation>
+        <translation>Beveiliging van Windows-opstartprogramma&apos;s ...</translation>
     </message>
     <message>
         <source>Windows Program Startup Shield - If checked then Vantorel will monitor any changes to your system&apos;s startup section ( Registry Section and Startup Folder). The Shield promts an alert if any program is added in the windows startup section. </source>
-        <translation>Beveiliging van Windows-opstartprogramma's - Indien aangevinkt, bewaakt Vantorel alle wijzigingen in het opstartgedeelte van uw systeem (register en opstartmap). De beveiliging waarschuwt u als er een programma aan wordt toegevoegd.</translation>
+        <translation>Beveiliging van Windows-opstartprogramma&apos;s - Indien aangevinkt, bewaakt Vantorel alle wijzigingen in het opstartgedeelte van uw systeem (register en opstartmap). De beveiliging waarschuwt u als er een programma aan wordt toegevoegd.</translation>
     </message>
 </context>
 <context>
@@ -404,7 +417,7 @@
     </message>
     <message>
         <source>Welcome to the Vantorel Wizard. This wizard will help you to set the </source>
-        <extracomment>Line 1 of 4 of the welcome text. The four lines are one paragraph cut into single lines that do not</extracomment>
+        <extracomment>Line 1 of 4 of the welcome text. The four lines are one paragraph cut into single lines that do not wrap: each goes on where the one before stops, and none may be much longer than the English.</extracomment>
         <translation>Welkom bij de Vantorel-wizard. Deze wizard helpt u de beveiligingen en</translation>
     </message>
     <message>

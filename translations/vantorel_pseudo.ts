@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>Welcome to the Vantorel Wizard. This wizard will help you to set the </source>
-        <extracomment>Line 1 of 4 of the welcome text. The four lines are one paragraph cut into single lines that do not</extracomment>
+        <extracomment>Line 1 of 4 of the welcome text. The four lines are one paragraph cut into single lines that do not wrap: each goes on where the one before stops, and none may be much longer than the English.</extracomment>
         <translation>[Ŵéľçóɱé ţó ţĥé Ṽáñţóŕéľ Ŵížáŕđ. Ţĥíš ŵížáŕđ ŵíľľ ĥéľƥ ýóú ţó šéţ ţĥé ·ĺöñĝ]</translation>
     </message>
     <message>
