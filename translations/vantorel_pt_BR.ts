@@ -6,70 +6,70 @@
     <message>
         <source>Internet Explorer Favorites Shield</source>
         <extracomment>Each check box&apos;s name is the same words as the start of its explanation on its page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Escudo de favoritos do Internet Explorer</translation>
     </message>
     <message>
         <source>Internet Explorer Tracking Cookie Shield</source>
-        <translation type="unfinished"></translation>
+        <translation>Escudo de cookies de rastreamento do Internet Explorer</translation>
     </message>
     <message>
         <source>Internet Explorer Hijack Shield</source>
-        <translation type="unfinished"></translation>
+        <translation>Escudo antissequestro do Internet Explorer</translation>
     </message>
     <message>
         <source>Memory Shield</source>
-        <translation type="unfinished"></translation>
+        <translation>Escudo de memória</translation>
     </message>
     <message>
         <source>Spy Installation Shield</source>
-        <translation type="unfinished"></translation>
+        <translation>Escudo contra instalação de spyware</translation>
     </message>
     <message>
         <source>Windows Messaging Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows Messaging Service</translation>
     </message>
     <message>
         <source>Host File Shield</source>
-        <translation type="unfinished"></translation>
+        <translation>Escudo do arquivo hosts</translation>
     </message>
     <message>
         <source>Windows Program Startup Shield</source>
-        <translation type="unfinished"></translation>
+        <translation>Escudo de inicialização de programas do Windows</translation>
     </message>
     <message>
         <source>Automatic Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar atualizações automaticamente</translation>
     </message>
     <message>
         <source>Start Vantorel when windows starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar o Vantorel com o Windows</translation>
     </message>
     <message>
         <source>Disable Splash Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativar a tela de abertura</translation>
     </message>
     <message>
         <source>View News at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver notícias ao iniciar</translation>
     </message>
     <message>
         <source>Enable auto scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar a verificação automática</translation>
     </message>
     <message>
         <source>Run Scan on</source>
         <extracomment>The day list&apos;s name: the same words as the label before it on the schedule page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verificar</translation>
     </message>
     <message>
         <source>Vantorel banner</source>
         <extracomment>The banner picture at the top of the wizard, as a screen reader names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Banner do Vantorel</translation>
     </message>
     <message>
         <source>Vantorel emblem</source>
         <extracomment>The product&apos;s emblem at the right of the strip below the banner.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Emblema do Vantorel</translation>
     </message>
 </context>
 <context>
@@ -77,22 +77,22 @@
     <message>
         <source>Date set</source>
         <extracomment>What a screen reader calls the small check box in the date field: ticked, the field holds a date.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Data definida</translation>
     </message>
     <message>
         <source>Time set</source>
         <extracomment>What a screen reader calls the small check box in the time field: ticked, the field holds a time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hora definida</translation>
     </message>
     <message>
         <source>Calendar</source>
         <extracomment>What a screen reader calls the button that opens the calendar beside the date field.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Calendário</translation>
     </message>
     <message>
         <source>not set</source>
         <extracomment>What a screen reader says of a date or time field that holds no value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não definido</translation>
     </message>
 </context>
 <context>
@@ -100,11 +100,11 @@
     <message>
         <source>Vantorel Wizard completed ...</source>
         <extracomment>Page title, on one line in large type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Assistente do Vantorel concluído ...</translation>
     </message>
     <message>
         <source>Congratulations! Vantorel wizard had been completed sucesssfully. Press Next to close the wizard Screen and start Vantorel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parabéns! O assistente do Vantorel foi concluído com sucesso. Clique em Next para fechar o assistente e iniciar o Vantorel.</translation>
     </message>
 </context>
 <context>
@@ -112,45 +112,45 @@
     <message>
         <source>OK</source>
         <extracomment>What a screen reader calls the message box&apos;s only button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>FrmWizard</name>
     <message>
         <source>Vantorel Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistente do Vantorel</translation>
     </message>
 </context>
 <context>
     <name>HintLine</name>
     <message>
         <source>Complete Internet Explorer Shield ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Escudo completo do Internet Explorer ...</translation>
     </message>
     <message>
         <source>Windows Messaging and Memory Shield ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Escudo do Windows Messaging e de memória ...</translation>
     </message>
     <message>
         <source>Host File Shield and Common AD Shield ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Escudo do arquivo hosts e escudo antipublicidade ...</translation>
     </message>
     <message>
         <source>Windows Programs Startup Shield ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Escudo de inicialização de programas do Windows ...</translation>
     </message>
     <message>
         <source>Vantorel Settings ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações do Vantorel ...</translation>
     </message>
     <message>
         <source>Vantorel Auto Scan / Schedule Settings ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificação automática / agendamento do Vantorel ...</translation>
     </message>
     <message>
         <source>Click On NEXT to begin the Wizard ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique em NEXT para iniciar o assistente ...</translation>
     </message>
 </context>
 <context>
@@ -158,22 +158,22 @@
     <message>
         <source>Host File Shield - If checked then Vantorel will monitor any changes to your system&apos;s Host file and If it has been changed then the Vantorel will prompt an alert to confirm the change.</source>
         <extracomment>First paragraph of the host file page&apos;s explanation.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Escudo do arquivo hosts - Se marcado, o Vantorel monitora qualquer alteração no arquivo hosts do seu sistema. Se ele for alterado, o Vantorel exibe um alerta para você confirmar a alteração.</translation>
     </message>
     <message>
         <source>What is Host File -</source>
         <extracomment>A heading line of its own between the two paragraphs of the host file page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O que é o arquivo hosts?</translation>
     </message>
     <message>
         <source>The host file contains the IP-address for a Domain name. Host file is used for redirection for web sites. This file is loaded into memory (cache) at startup, then Windows checks the Hosts file before it queries any DNS servers, which enables it to override addresses in the DNS. This prevents access to the listed sites by redirecting any connection attempts back to the local machine. Another feature of the HOSTS file is its ability to block other applications from connecting to the Internet, providing the entry exists .</source>
         <extracomment>Last paragraph of the host file page&apos;s explanation.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo hosts associa endereços IP a nomes de domínio e serve para redirecionar sites. O Windows o carrega na memória (cache) ao iniciar e o consulta antes de perguntar a qualquer servidor DNS, o que permite substituir endereços do DNS. Assim, o acesso aos sites listados é bloqueado, pois toda tentativa de conexão volta ao próprio computador. O arquivo hosts também pode impedir que outros programas se conectem à Internet, desde que exista uma entrada para eles.</translation>
     </message>
     <message>
         <source>Windows Host File Shield ...</source>
         <extracomment>Page title, on one line in large type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Escudo do arquivo hosts do Windows ...</translation>
     </message>
 </context>
 <context>
@@ -181,19 +181,19 @@
     <message>
         <source>Internet Explorer Shields ...</source>
         <extracomment>Page title, on one line in large type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Escudos do Internet Explorer ...</translation>
     </message>
     <message>
         <source>Internet Explorer Favorites Shield - If checked then the Vantorel will keep track of your system&apos;s Internet Favorites. If any New Internet Shortcut is added in your system&apos;s Internet Favorites the Vantorel will promt an alert to confirm the change,  you can then take action against the Shortcut added. Its RECOMMENDED that you check this Shield.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escudo de favoritos do Internet Explorer - Se marcado, o Vantorel acompanha os favoritos da Internet do seu sistema. Se um novo atalho da Internet for adicionado a eles, o Vantorel exibe um alerta para você confirmar a alteração; então você pode agir contra o atalho adicionado. É RECOMENDADO marcar este escudo.</translation>
     </message>
     <message>
         <source>Internet Explorer Tracking Cookie Shield - If checked then the Vantorel will scan the contents of the cookies after some intervals. If any cookie infected with spyware/adware is found it would be deleted immediatly. If you do online banking or online purchasing which invloves your credit card information then its RECOMMENDED  that you check this Shield.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escudo de cookies de rastreamento do Internet Explorer - Se marcado, o Vantorel verifica periodicamente o conteúdo dos cookies. Qualquer cookie infectado por spyware/adware é excluído imediatamente. Se você usa internet banking ou faz compras on-line com cartão de crédito, é RECOMENDADO marcar este escudo.</translation>
     </message>
     <message>
         <source>Internet Explorer Hijack Shield  - This Shield includes many sub Shields such as Homepage Hijack Shield , Search Assistant Shield , Customise search Shield, Local page Shield and many more. If your computer is connected to internet all the time then its RECOMMENDED you should check this Shield.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escudo antissequestro do Internet Explorer - Este escudo inclui vários outros: antissequestro da página inicial, assistente de pesquisa, pesquisa personalizada, página local etc. Se o seu computador fica sempre conectado à Internet, é RECOMENDADO marcar este escudo.</translation>
     </message>
 </context>
 <context>
@@ -201,71 +201,71 @@
     <message>
         <source>Windows Messaging and Memory Shield ...</source>
         <extracomment>Page title, on one line in large type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Escudo Windows Messaging e memória ...</translation>
     </message>
     <message>
         <source>Memory Shield - If checked then Vantorel will scan your system&apos;s memory at certain intervals. If any  spyware / adware is caught using the system&apos;s memory ,  then the Vantorel will promt an alert , from which you can take action against that spyware /adware. </source>
-        <translation type="unfinished"></translation>
+        <translation>Escudo de memória - Se marcado, o Vantorel verifica a memória do seu sistema em intervalos regulares. Se algum spyware/adware for encontrado nela, o Vantorel exibe um alerta pelo qual você pode agir contra ele.</translation>
     </message>
     <message>
         <source>Spy Installation Shield - If checked then the Vantorel will stop any of the spyware / adware  installing by itself.  Its RECOMMENED that you check this shield.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escudo contra instalação de spyware - Se marcado, o Vantorel impede que qualquer spyware/adware se instale sozinho. É RECOMENDADO marcar este escudo.</translation>
     </message>
     <message>
         <source>Windows Messaging Service does not affect instant messaging.Windows Messaging Service  is often used for Spam messages and popup-ads. Home users do not need this service and can uncheck it . If you work in a corporate enviroment you can enable the sheild by checking. Ask your system administrator if you need this service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows Messaging Service não tem relação com mensagens instantâneas; ele é usado com frequência para spam e pop-ups de publicidade. Usuários domésticos não precisam deste serviço e podem desmarcá-lo. Em uma rede corporativa, você pode ativar o escudo marcando-o. Pergunte ao administrador do sistema se você precisa deste serviço.</translation>
     </message>
 </context>
 <context>
     <name>RefusedWriteNotice</name>
     <message>
         <source>the folder is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>a pasta é somente leitura</translation>
     </message>
     <message>
         <source>the file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo é somente leitura</translation>
     </message>
     <message>
         <source>the file cannot be changed</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo não pode ser alterado</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>o disco está cheio</translation>
     </message>
     <message>
         <source>another program kept it locked</source>
-        <translation type="unfinished"></translation>
+        <translation>outro programa o manteve bloqueado</translation>
     </message>
     <message>
         <source>something other than an ordinary file is in its place</source>
-        <translation type="unfinished"></translation>
+        <translation>há algo que não é um arquivo comum no lugar dele</translation>
     </message>
     <message>
         <source>the file is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo é grande demais</translation>
     </message>
     <message>
         <source>its owner or permissions could not be kept</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível manter o proprietário ou as permissões dele</translation>
     </message>
     <message>
         <source>the file could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível ler o arquivo</translation>
     </message>
     <message>
         <source>its text could not be changed safely</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível alterar o texto dele com segurança</translation>
     </message>
     <message>
         <source>the system refused to write them</source>
-        <translation type="unfinished"></translation>
+        <translation>o sistema recusou a gravação</translation>
     </message>
     <message>
         <source>%1 could not save your choices in %2: %3.</source>
         <extracomment>%1 is the product&apos;s name, %2 the file or registry key where the choices go, %3 one of the reasons (lower case, no full stop).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 não conseguiu salvar suas opções em %2: %3.</translation>
     </message>
 </context>
 <context>
@@ -273,80 +273,80 @@
     <message>
         <source>Monday</source>
         <extracomment>The day list&apos;s entries, Monday to Sunday, then every day, then a date picked beside it. Short: the list is narrow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>às segundas</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>às terças</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>às quartas</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>às quintas</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>às sextas</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>aos sábados</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>aos domingos</translation>
     </message>
     <message>
         <source>Everday</source>
         <extracomment>The day list&apos;s entry for a scan every day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>todos os dias</translation>
     </message>
     <message>
         <source>Dated</source>
         <extracomment>The day list&apos;s entry for a scan on one date, picked beside the list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>em uma data</translation>
     </message>
     <message>
         <source>Selected date is Invalid. Please select the date when you want the Vantorel should scan.</source>
         <extracomment>Shown in the wizard&apos;s message box when a dated schedule has no date.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A data selecionada é inválida. Selecione a data em que o Vantorel deve fazer a verificação.</translation>
     </message>
     <message>
         <source>Selected time is Invalid. Please select the time when you the Vantorel should scan.</source>
         <extracomment>Shown in the wizard&apos;s message box when a dated schedule has no time of day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A hora selecionada é inválida. Selecione a hora em que o Vantorel deve fazer a verificação.</translation>
     </message>
     <message>
         <source>Vantorel Auto Scan / Schedule Settings ...</source>
         <extracomment>Page title, on one line in large type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verificações agendadas do Vantorel ...</translation>
     </message>
     <message>
         <source>Check this if you want to enable auto scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque para ativar a verificação automática.</translation>
     </message>
     <message>
         <source>Run Scan on</source>
         <extracomment>The schedule row&apos;s first label, before the day list. Short: one line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verificar</translation>
     </message>
     <message>
         <source>on</source>
         <extracomment>In the schedule row between the day list&apos;s &quot;Dated&quot; and the date. Keep it very short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>em</translation>
     </message>
     <message>
         <source>dated</source>
         <extracomment>In the schedule row right after the date. Keep it very short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>data</translation>
     </message>
     <message>
         <source>at</source>
         <extracomment>In the schedule row before the time of day. Keep it very short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>às</translation>
     </message>
 </context>
 <context>
@@ -354,23 +354,23 @@
     <message>
         <source>Vantorel Settings ...</source>
         <extracomment>Page title, on one line in large type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Configurações do Vantorel ...</translation>
     </message>
     <message>
         <source>Automatic Check for updates - Its RECOMMENED that you check this option to keep Vantorel and its compontents updated all the time so that your system is protected from latest threats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar atualizações automaticamente - RECOMENDADO: o Vantorel e seus componentes ficam sempre atualizados, e seu sistema fica protegido contra as ameaças mais recentes.</translation>
     </message>
     <message>
         <source>Start Vantorel when windows starts - If you check this option the Vantorel and its security engines will start automatically when windows is loaded. Its RECOMMENED that you check this option.</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar o Vantorel com o Windows - Se você marcar esta opção, o Vantorel e seus mecanismos de segurança serão iniciados automaticamente com o Windows. É RECOMENDADO marcar esta opção.</translation>
     </message>
     <message>
         <source>Disable Splash Screen - If you dont want that Vantorel should not display a Splash screen when loading then check this option.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativar a tela de abertura - Marque esta opção se não quiser que o Vantorel exiba uma tela de abertura ao carregar.</translation>
     </message>
     <message>
         <source>View News at startup - Vantorel keeps you informing about the the lastest news about the Spywares and adwares threats. Checking it will display the latest news when ever you open Vantorel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver notícias ao iniciar - O Vantorel mantém você informado sobre as últimas ameaças de spyware e adware. Com esta opção marcada, as últimas notícias são exibidas sempre que você abrir o Vantorel.</translation>
     </message>
 </context>
 <context>
@@ -378,11 +378,11 @@
     <message>
         <source>Windows Programs Startup Shield  ...</source>
         <extracomment>Page title, on one line in large type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Escudo de inicialização do Windows ...</translation>
     </message>
     <message>
         <source>Windows Program Startup Shield - If checked then Vantorel will monitor any changes to your system&apos;s startup section ( Registry Section and Startup Folder). The Shield promts an alert if any program is added in the windows startup section. </source>
-        <translation type="unfinished"></translation>
+        <translation>Escudo de inicialização de programas do Windows - Se marcado, o Vantorel monitora qualquer alteração na seção de inicialização do seu sistema (Registro e pasta Inicializar). O escudo exibe um alerta se algum programa for adicionado à inicialização do Windows.</translation>
     </message>
 </context>
 <context>
@@ -390,27 +390,27 @@
     <message>
         <source>browsing the Internet or doing online banking by scanning cookie contents. </source>
         <extracomment>Line 4 of 4 of the welcome text (one line, no wrapping; see line 1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>navegar na Internet ou usar o internet banking, verificando os cookies.</translation>
     </message>
     <message>
         <source>/Adwares/Malware.  Vantorel is designed to protect your privacy when </source>
         <extracomment>Line 3 of 4 of the welcome text (one line, no wrapping; see line 1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>spyware, adware e malware. O Vantorel protege sua privacidade ao</translation>
     </message>
     <message>
         <source>Vantorel shields and check points to protect your system from Spyware </source>
         <extracomment>Line 2 of 4 of the welcome text (one line, no wrapping; see line 1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>os escudos e pontos de controle que protegem seu sistema contra</translation>
     </message>
     <message>
         <source>Welcome to the Vantorel Wizard. This wizard will help you to set the </source>
         <extracomment>Line 1 of 4 of the welcome text. The four lines are one paragraph cut into single lines that do not</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bem-vindo ao assistente do Vantorel. Ele ajudará você a configurar</translation>
     </message>
     <message>
         <source>Infected cookies are deleted immediately thus preventing any spyware infected websites from reading your personal data.  Click NEXT to begin . . .</source>
         <extracomment>The welcome text&apos;s last part, below its four single lines; wraps on two lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cookies infectados são excluídos imediatamente, impedindo que sites infectados leiam seus dados pessoais. Clique em NEXT para começar . . .</translation>
     </message>
 </context>
 <context>
@@ -418,22 +418,22 @@
     <message>
         <source>Back</source>
         <extracomment>What a screen reader calls the Back button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Back</translation>
     </message>
     <message>
         <source>Next</source>
         <extracomment>What a screen reader calls the Next button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Next</translation>
     </message>
     <message>
         <source>Cancel</source>
         <extracomment>What a screen reader calls the Cancel button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>&lt; Back</source>
         <extracomment>The Back button&apos;s caption, drawn beside the Next and Cancel pictures. Alt+B runs it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Back</translation>
     </message>
 </context>
 </TS>
