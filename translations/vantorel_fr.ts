@@ -73,6 +73,19 @@
     </message>
 </context>
 <context>
+    <name>ApplicationStart</name>
+    <message>
+        <source>no display was found.</source>
+        <extracomment>Printed after &quot;VantorelWizard: &quot; when the wizard is started with no desktop to show its window on (over SSH, say).</extracomment>
+        <translation>aucun écran n’a été trouvé.</translation>
+    </message>
+    <message>
+        <source>the display platform could not be started.</source>
+        <extracomment>Printed after &quot;VantorelWizard: &quot; when Qt&apos;s display platform (X11, Wayland) is missing or fails to start.</extracomment>
+        <translation>la plateforme d’affichage n’a pas pu être démarrée.</translation>
+    </message>
+</context>
+<context>
     <name>DateTimePicker</name>
     <message>
         <source>Date set</source>
@@ -104,7 +117,7 @@
     </message>
     <message>
         <source>Congratulations! Vantorel wizard had been completed sucesssfully. Press Next to close the wizard Screen and start Vantorel.</source>
-        <translation>Félicitations ! L&apos;assistant Vantorel s&apos;est terminé avec succès. Cliquez sur Next pour fermer l&apos;assistant et démarrer Vantorel.</translation>
+        <translation>Félicitations&#xa0;! L&apos;assistant Vantorel s&apos;est terminé avec succès. Cliquez sur Next pour fermer l&apos;assistant et démarrer Vantorel.</translation>
     </message>
 </context>
 <context>
@@ -163,12 +176,12 @@
     <message>
         <source>What is Host File -</source>
         <extracomment>A heading line of its own between the two paragraphs of the host file page.</extracomment>
-        <translation>Qu&apos;est-ce que le fichier hosts ?</translation>
+        <translation>Qu&apos;est-ce que le fichier hosts&#xa0;?</translation>
     </message>
     <message>
         <source>The host file contains the IP-address for a Domain name. Host file is used for redirection for web sites. This file is loaded into memory (cache) at startup, then Windows checks the Hosts file before it queries any DNS servers, which enables it to override addresses in the DNS. This prevents access to the listed sites by redirecting any connection attempts back to the local machine. Another feature of the HOSTS file is its ability to block other applications from connecting to the Internet, providing the entry exists .</source>
         <extracomment>Last paragraph of the host file page&apos;s explanation.</extracomment>
-        <translation>Le fichier hosts associe des noms de domaine à des adresses IP et sert à rediriger des sites web. Windows le charge en mémoire (cache) au démarrage et le consulte avant d&apos;interroger un serveur DNS ; il peut ainsi remplacer des adresses du DNS. Cela permet de bloquer l&apos;accès aux sites listés en renvoyant toute tentative de connexion vers l&apos;ordinateur local. Le fichier hosts peut aussi empêcher d&apos;autres programmes de se connecter à Internet, si une entrée existe pour eux.</translation>
+        <translation>Le fichier hosts associe des noms de domaine à des adresses IP et sert à rediriger des sites web. Windows le charge en mémoire (cache) au démarrage et le consulte avant d&apos;interroger un serveur DNS&#xa0;; il peut ainsi remplacer des adresses du DNS. Cela permet de bloquer l&apos;accès aux sites listés en renvoyant toute tentative de connexion vers l&apos;ordinateur local. Le fichier hosts peut aussi empêcher d&apos;autres programmes de se connecter à Internet, si une entrée existe pour eux.</translation>
     </message>
     <message>
         <source>Windows Host File Shield ...</source>
@@ -185,7 +198,7 @@
     </message>
     <message>
         <source>Internet Explorer Favorites Shield - If checked then the Vantorel will keep track of your system&apos;s Internet Favorites. If any New Internet Shortcut is added in your system&apos;s Internet Favorites the Vantorel will promt an alert to confirm the change,  you can then take action against the Shortcut added. Its RECOMMENDED that you check this Shield.</source>
-        <translation>Bouclier des favoris d&apos;Internet Explorer - Si la case est cochée, Vantorel surveille les favoris Internet de votre système. Si un nouveau raccourci Internet y est ajouté, Vantorel affiche une alerte pour vous faire confirmer le changement ; vous pouvez alors agir contre ce raccourci. Il est RECOMMANDÉ de cocher ce bouclier.</translation>
+        <translation>Bouclier des favoris d&apos;Internet Explorer - Si la case est cochée, Vantorel surveille les favoris Internet de votre système. Si un nouveau raccourci Internet y est ajouté, Vantorel affiche une alerte pour vous faire confirmer le changement&#xa0;; vous pouvez alors agir contre ce raccourci. Il est RECOMMANDÉ de cocher ce bouclier.</translation>
     </message>
     <message>
         <source>Internet Explorer Tracking Cookie Shield - If checked then the Vantorel will scan the contents of the cookies after some intervals. If any cookie infected with spyware/adware is found it would be deleted immediatly. If you do online banking or online purchasing which invloves your credit card information then its RECOMMENDED  that you check this Shield.</source>
@@ -193,7 +206,7 @@
     </message>
     <message>
         <source>Internet Explorer Hijack Shield  - This Shield includes many sub Shields such as Homepage Hijack Shield , Search Assistant Shield , Customise search Shield, Local page Shield and many more. If your computer is connected to internet all the time then its RECOMMENDED you should check this Shield.</source>
-        <translation>Bouclier anti-détournement d&apos;Internet Explorer - Ce bouclier en regroupe beaucoup d&apos;autres : anti-détournement de la page d&apos;accueil, assistant de recherche, recherche personnalisée, page locale, etc. Si votre ordinateur est connecté en permanence à Internet, il est RECOMMANDÉ de cocher ce bouclier.</translation>
+        <translation>Bouclier anti-détournement d&apos;Internet Explorer - Ce bouclier en regroupe beaucoup d&apos;autres&#xa0;: anti-détournement de la page d&apos;accueil, assistant de recherche, recherche personnalisée, page locale, etc. Si votre ordinateur est connecté en permanence à Internet, il est RECOMMANDÉ de cocher ce bouclier.</translation>
     </message>
 </context>
 <context>
@@ -213,7 +226,7 @@
     </message>
     <message>
         <source>Windows Messaging Service does not affect instant messaging.Windows Messaging Service  is often used for Spam messages and popup-ads. Home users do not need this service and can uncheck it . If you work in a corporate enviroment you can enable the sheild by checking. Ask your system administrator if you need this service.</source>
-        <translation>Windows Messaging Service n&apos;a rien à voir avec la messagerie instantanée ; il sert souvent à envoyer du spam et des fenêtres publicitaires. Les particuliers n&apos;ont pas besoin de ce service et peuvent décocher la case. En entreprise, vous pouvez activer le bouclier en cochant la case. Demandez à votre administrateur système si vous avez besoin de ce service.</translation>
+        <translation>Windows Messaging Service n&apos;a rien à voir avec la messagerie instantanée&#xa0;; il sert souvent à envoyer du spam et des fenêtres publicitaires. Les particuliers n&apos;ont pas besoin de ce service et peuvent décocher la case. En entreprise, vous pouvez activer le bouclier en cochant la case. Demandez à votre administrateur système si vous avez besoin de ce service.</translation>
     </message>
 </context>
 <context>
@@ -265,7 +278,7 @@
     <message>
         <source>%1 could not save your choices in %2: %3.</source>
         <extracomment>%1 is the product&apos;s name, %2 the file or registry key where the choices go, %3 one of the reasons (lower case, no full stop).</extracomment>
-        <translation>%1 n&apos;a pas pu enregistrer vos choix dans %2 : %3.</translation>
+        <translation>%1 n&apos;a pas pu enregistrer vos choix dans %2&#xa0;: %3.</translation>
     </message>
 </context>
 <context>
@@ -358,7 +371,7 @@
     </message>
     <message>
         <source>Automatic Check for updates - Its RECOMMENED that you check this option to keep Vantorel and its compontents updated all the time so that your system is protected from latest threats.</source>
-        <translation>Recherche automatique de mises à jour - RECOMMANDÉ : Vantorel et ses composants restent ainsi toujours à jour et protègent votre système contre les dernières menaces.</translation>
+        <translation>Recherche automatique de mises à jour - RECOMMANDÉ&#xa0;: Vantorel et ses composants restent ainsi toujours à jour et protègent votre système contre les dernières menaces.</translation>
     </message>
     <message>
         <source>Start Vantorel when windows starts - If you check this option the Vantorel and its security engines will start automatically when windows is loaded. Its RECOMMENED that you check this option.</source>
@@ -404,7 +417,7 @@
     </message>
     <message>
         <source>Welcome to the Vantorel Wizard. This wizard will help you to set the </source>
-        <extracomment>Line 1 of 4 of the welcome text. The four lines are one paragraph cut into single lines that do not</extracomment>
+        <extracomment>Line 1 of 4 of the welcome text. The four lines are one paragraph cut into single lines that do not wrap: each goes on where the one before stops, and none may be much longer than the English.</extracomment>
         <translation>Bienvenue dans l&apos;assistant Vantorel, qui vous aide à régler les</translation>
     </message>
     <message>

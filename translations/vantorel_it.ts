@@ -73,6 +73,19 @@
     </message>
 </context>
 <context>
+    <name>ApplicationStart</name>
+    <message>
+        <source>no display was found.</source>
+        <extracomment>Printed after &quot;VantorelWizard: &quot; when the wizard is started with no desktop to show its window on (over SSH, say).</extracomment>
+        <translation>non è stato trovato alcuno schermo.</translation>
+    </message>
+    <message>
+        <source>the display platform could not be started.</source>
+        <extracomment>Printed after &quot;VantorelWizard: &quot; when Qt&apos;s display platform (X11, Wayland) is missing or fails to start.</extracomment>
+        <translation>non è stato possibile avviare la piattaforma di visualizzazione.</translation>
+    </message>
+</context>
+<context>
     <name>DateTimePicker</name>
     <message>
         <source>Date set</source>
@@ -404,7 +417,7 @@
     </message>
     <message>
         <source>Welcome to the Vantorel Wizard. This wizard will help you to set the </source>
-        <extracomment>Line 1 of 4 of the welcome text. The four lines are one paragraph cut into single lines that do not</extracomment>
+        <extracomment>Line 1 of 4 of the welcome text. The four lines are one paragraph cut into single lines that do not wrap: each goes on where the one before stops, and none may be much longer than the English.</extracomment>
         <translation>Benvenuti nella procedura guidata di Vantorel, che consente di</translation>
     </message>
     <message>
