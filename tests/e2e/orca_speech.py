@@ -9,7 +9,7 @@ Then it starts the wizard, drives it with keys alone and waits, with
 generous deadlines, for Orca to say what a blind user needs to hear: the
 window and its welcome text at start, each page's title once on a page
 change, the schedule row's labels, the pickers empty and filled, and the
-message box's alert.
+message box's alert; then, in a German run, the German title of a page.
 
 Fails, never passes, when Orca or speech-dispatcher is missing.
 
@@ -272,6 +272,25 @@ def speak(executable):
             raise Failure("the wizard did not end")
         if wizard.returncode != 0:
             raise Failure("the wizard ended with %d" % wizard.returncode)
+
+        # In German: the window by its German name, and the German title of
+        # the page a page change brings.  Orca itself stays in English.
+        speech.mark()
+        wizard = session.start([os.path.join(folder, "VantorelWizard")],
+                               env=dict(env, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
+                                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", XDG_CONFIG_HOME=config,
+                                        LANGUAGE="de"),
+                               cwd=base)
+        speech.expect("the German window at start", "Vantorel-Assistent")
+        speech.settle()
+        speech.mark()
+        key("alt+n")
+        speech.expect("the German page's title", "Internet-Explorer-Schutz", "panel")
+        key("Escape")
+        try:
+            wizard.wait(timeout=DEADLINE)
+        except subprocess.TimeoutExpired:
+            raise Failure("the German wizard did not end")
     except Failure:
         kept = os.path.join(tempfile.gettempdir(), "vantorel-orca-debug-%d.txt" % os.getpid())
         if os.path.exists(os.path.join(base, "orca-debug.txt")):
