@@ -18,6 +18,18 @@ QString tooLarge(qint64 limit)
     return QStringLiteral("is larger than %1 KB; an answers file is far smaller").arg(limit / 1024);
 }
 
+// The file is open and known to be an ordinary file; it may still have
+// grown since it was measured.
+SmallFile::Contents readOpened(QFile &file, qint64 limit)
+{
+    const QByteArray bytes = file.read(limit + 1);
+    if (file.error() != QFileDevice::NoError)
+        return {std::nullopt, QStringLiteral("cannot be read: ") + file.errorString()};
+    if (bytes.size() > limit)
+        return {std::nullopt, tooLarge(limit)};
+    return {bytes, {}};
+}
+
 } // namespace
 
 namespace SmallFile {
@@ -38,10 +50,7 @@ Contents read(const QString &path, qint64 limit)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {std::nullopt, QStringLiteral("cannot be read: ") + file.errorString()};
-    QByteArray bytes = file.read(limit + 1);
-    if (bytes.size() > limit)
-        return {std::nullopt, tooLarge(limit)};
-    return {bytes, {}};
+    return readOpened(file, limit);
 }
 
 #else
@@ -71,23 +80,10 @@ Contents read(const QString &path, qint64 limit)
         return fail(QStringLiteral("is not an ordinary file (a FIFO, a device or a socket)"));
     if (info.st_size > limit)
         return fail(tooLarge(limit));
-    QByteArray bytes;
-    char buffer[16384];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return fail(QStringLiteral("cannot be read: ") + QString::fromLocal8Bit(std::strerror(errno)));
-        if (got == 0)
-            break;
-        bytes.append(buffer, got);
-        // It may have grown since it was measured.
-        if (bytes.size() > limit)
-            return fail(tooLarge(limit));
-    }
-    ::close(fd);
-    return {bytes, {}};
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return fail(QStringLiteral("cannot be read: ") + file.errorString());
+    return readOpened(file, limit);
 }
 
 #endif

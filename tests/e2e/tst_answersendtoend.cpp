@@ -2,6 +2,7 @@
 // saved from a walk on a real X display, then applied for another user.
 
 #include "installedwizard.h"
+#include "wizardplaces.h"
 #include "xsession.h"
 
 #include <QDir>
@@ -12,14 +13,7 @@
 
 namespace {
 
-const QPoint Background(300, 505);
-const QPoint CancelButton(61, 506);
-const QPoint NextButton(567, 506);
-
-QPoint checkBoxOnPanel(int left, int top)
-{
-    return QPoint(left / 15 + 6, (2385 + top) / 15 + 6);
-}
+using namespace WizardPlaces;
 
 // What a finished walk writes with the answers of goodAnswers, on a US
 // English desktop.

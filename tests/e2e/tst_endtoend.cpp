@@ -1,6 +1,7 @@
 // The real program in a real X session, driven as a user drives it.
 
 #include "installedwizard.h"
+#include "wizardplaces.h"
 #include "xsession.h"
 
 #include <QDateTime>
@@ -28,16 +29,7 @@ static void initAssets()
 
 namespace {
 
-// Places in the wizard window's client area, in pixels.
-const QPoint Background(300, 505);
-const QPoint CancelButton(61, 506);
-const QPoint NextButton(567, 506);
-
-// The centre of a check box on a panel, from its place in twips.
-QPoint checkBoxOnPanel(int left, int top)
-{
-    return QPoint(left / 15 + 6, (2385 + top) / 15 + 6);
-}
+using namespace WizardPlaces;
 
 } // namespace
 
