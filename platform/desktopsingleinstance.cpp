@@ -92,10 +92,20 @@ QString DesktopSingleInstance::sessionOf(const QString &platformName, const QPro
     return name;
 }
 
+namespace {
+// Every wizard's files begin so, whatever the session.
+constexpr QLatin1String FilePrefix("VantorelWizard");
+} // namespace
+
 QString DesktopSingleInstance::placeOf(const QString &suffix) const
 {
     const QString session = m_session.isEmpty() ? QString() : u'-' + m_session;
-    return m_folder + QStringLiteral("/VantorelWizard") + session + suffix;
+    return m_folder + u'/' + FilePrefix + session + suffix;
+}
+
+QString DesktopSingleInstance::lockFilePattern()
+{
+    return FilePrefix + QStringLiteral("*.lock");
 }
 
 #ifdef Q_OS_WIN
@@ -110,7 +120,7 @@ bool DesktopSingleInstance::Claim()
 {
     // The system destroys the mutex with the last handle to it, so one left
     // by a wizard that was killed never stands in the way.
-    m_mutex = CreateMutexW(nullptr, FALSE, L"Local\\VantorelWizard.OneAtATime");
+    m_mutex = CreateMutexW(nullptr, FALSE, MutexName);
     if (!m_mutex || GetLastError() != ERROR_ALREADY_EXISTS)
         return true;
     // The process the user has just started may give the foreground away.

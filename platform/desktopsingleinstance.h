@@ -39,6 +39,12 @@ public:
     void OnRaiseAsked(std::function<void()> raise) override { m_raise = std::move(raise); }
     void Release() override;
 
+    // What an open wizard holds, for a program that only looks for one
+    // (OpenWizards): the name pattern of the lock files in the runtime
+    // folder, and on Windows the mutex.
+    static QString lockFilePattern();
+    static constexpr wchar_t MutexName[] = L"Local\\VantorelWizard.OneAtATime";
+
     // Where the socket lies: beside the lock, or where that path is too long
     // for a socket, in the spare folder under a short name of its own.
     QString socketPath() const;

@@ -1,5 +1,7 @@
 #include "openwizards.h"
 
+#include "desktopsingleinstance.h"
+
 #ifdef Q_OS_WIN
 #include <qt_windows.h>
 #else
@@ -21,7 +23,7 @@
 bool OpenWizards::any(const QString &)
 {
     // The mutex each wizard holds while it runs, in the session's namespace.
-    HANDLE mutex = OpenMutexW(SYNCHRONIZE, FALSE, L"Local\\VantorelWizard.OneAtATime");
+    HANDLE mutex = OpenMutexW(SYNCHRONIZE, FALSE, DesktopSingleInstance::MutexName);
     if (!mutex)
         return false;
     CloseHandle(mutex);
@@ -93,7 +95,7 @@ bool OpenWizards::any(const QString &folder)
     for (const QString &where : std::as_const(places)) {
         if (where.isEmpty())
             continue;
-        const QStringList locks = QDir(where).entryList({QStringLiteral("VantorelWizard*.lock")},
+        const QStringList locks = QDir(where).entryList({DesktopSingleInstance::lockFilePattern()},
                                                         QDir::Files | QDir::Hidden | QDir::System);
         for (const QString &name : locks) {
             if (held(where + QLatin1Char('/') + name))
