@@ -6,10 +6,11 @@ set -euo pipefail
 
 cd "$(dirname "$0")/.."
 lupdate=$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)
-languages=(de fr es it pt_BR nl pl ru ja zh_CN)
+# The languages are the .ts files there are (translations/CMakeLists.txt
+# names them for the build); the pseudo-language is written below.
 files=()
-for language in "${languages[@]}"; do
-    files+=("translations/vantorel_$language.ts")
+for ts in translations/vantorel_*.ts; do
+    [ "$ts" = translations/vantorel_pseudo.ts ] || files+=("$ts")
 done
 # main.cpp and the layers: every text the user reads or hears.
 "$lupdate" -silent -no-obsolete -locations none platform controls wizard window msgbox main.cpp -ts "${files[@]}"
