@@ -43,15 +43,19 @@ const QSize BoxSize(450, 165);
 
 const QPoint Nowhere(-1, -1);
 
-// The picture's opaque pixels are on the screen at that place.
-bool shows(const QImage &screen, const QImage &picture, QPoint at)
+// The picture's opaque pixels are on the screen at that place, except
+// under the pointer, which the compositor draws into the screenshot.
+bool shows(const QImage &screen, const QImage &picture, QPoint at, QPoint pointer)
 {
+    const QRect cursor(pointer - QPoint(2, 2), QSize(40, 40));
     const QImage part = picture.convertToFormat(QImage::Format_ARGB32);
     if (!screen.rect().contains(QRect(at, part.size())))
         return false;
     for (int y = 0; y < part.height(); ++y) {
         for (int x = 0; x < part.width(); ++x) {
-            if (qAlpha(part.pixel(x, y)) == 255 && screen.pixel(at + QPoint(x, y)) != part.pixel(x, y))
+            const QPoint on = at + QPoint(x, y);
+            if (qAlpha(part.pixel(x, y)) == 255 && !cursor.contains(on) &&
+                screen.pixel(on) != part.pixel(x, y))
                 return false;
         }
     }
@@ -158,12 +162,17 @@ private:
     void clickButton(const Button &button)
     {
         const QImage hover = Pictures::load(button.hover, 1).toImage();
-        const QDeadlineTimer deadline(5000);
+        const QDeadlineTimer deadline(10000);
+        bool hovered = false;
         do {
             x().moveTo(origin + Background);
             x().moveTo(origin + button.at);
             QTest::qWait(100);
-        } while (!shows(session.screenshot(), hover, origin + button.picture) && !deadline.hasExpired());
+            hovered = shows(session.screenshot(), hover, origin + button.picture, origin + button.at);
+        } while (!hovered && !deadline.hasExpired());
+        if (!hovered)
+            keepScreenshot();
+        QVERIFY2(hovered, "the button did not show its hover picture");
         x().click();
         x().moveTo(origin + Background);
     }
