@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyle>
+#include <QTextLayout>
 
 #include <cmath>
 
@@ -16,6 +17,20 @@ void BaselineLabel::setBaseline(qreal baseline)
     m_baseline = baseline;
     update();
 }
+
+namespace {
+
+qreal firstLineAscent(const QString &text, const QFont &font, int width)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(width);
+    layout.endLayout();
+    return line.ascent();
+}
+
+} // namespace
 
 void BaselineLabel::paintEvent(QPaintEvent *event)
 {
@@ -34,8 +49,9 @@ void BaselineLabel::paintEvent(QPaintEvent *event)
     // A 64th of a pixel is the unit of the glyphs' positions.
     if (!oneLine || std::abs(deviceBaseline - std::round(deviceBaseline)) < 1.0 / 64) {
         // On a device row: the glyphs as a plain label draws them, its
-        // baseline an ascent below the rectangle's top.
-        painter.translate(0, *m_baseline - area.top() - metrics.ascent());
+        // baseline an ascent below the rectangle's top: the line's, which
+        // a fallback font for another script may make taller.
+        painter.translate(0, *m_baseline - area.top() - firstLineAscent(text(), font(), area.width()));
         style()->drawItemText(&painter, area, align | (wordWrap() ? Qt::TextWordWrap : 0), palette(),
                               isEnabled(), text(), foregroundRole());
         return;

@@ -17,6 +17,7 @@ public:
     explicit BaselineLabel(QWidget *parent = nullptr);
 
     void setBaseline(qreal baseline);
+    std::optional<qreal> baseline() const { return m_baseline; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

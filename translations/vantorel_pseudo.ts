@@ -443,9 +443,19 @@
         <translation>[Çáñçéľ·ĺö]</translation>
     </message>
     <message>
-        <source>&lt; Back</source>
-        <extracomment>The Back button's caption, drawn beside the Next and Cancel pictures. Alt+B runs it.</extracomment>
-        <translation>[&lt; Ɓáçķ·ĺö]</translation>
+        <source>&lt; &amp;Back</source>
+        <extracomment>The Back button's caption; "&amp;" goes before its access letter: Alt with that letter runs the button, and no two of Back, Next and Cancel may share one. About 12 Latin letters fit.</extracomment>
+        <translation>[&lt; &amp;Báçķ·ĺöñ]</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <extracomment>The Next button's caption, with "&amp;" before its access letter (see Back's).</extracomment>
+        <translation>[&amp;Néẋţ &gt;·ĺöñ]</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <extracomment>The Cancel button's caption, with "&amp;" before its access letter (see Back's).</extracomment>
+        <translation>[&amp;Cáñçéľ·ĺöñ]</translation>
     </message>
 </context>
 </TS>

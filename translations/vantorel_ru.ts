@@ -431,22 +431,32 @@
     <message>
         <source>Back</source>
         <extracomment>What a screen reader calls the Back button.</extracomment>
-        <translation>Back</translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Next</source>
         <extracomment>What a screen reader calls the Next button.</extracomment>
-        <translation>Next</translation>
+        <translation>Далее</translation>
     </message>
     <message>
         <source>Cancel</source>
         <extracomment>What a screen reader calls the Cancel button.</extracomment>
-        <translation>Cancel</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
-        <source>&lt; Back</source>
-        <extracomment>The Back button&apos;s caption, drawn beside the Next and Cancel pictures. Alt+B runs it.</extracomment>
-        <translation>&lt; Back</translation>
+        <source>&lt; &amp;Back</source>
+        <extracomment>The Back button&apos;s caption; &quot;&amp;&quot; goes before its access letter: Alt with that letter runs the button, and no two of Back, Next and Cancel may share one. About 12 Latin letters fit.</extracomment>
+        <translation>&lt; &amp;Назад</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <extracomment>The Next button&apos;s caption, with &quot;&amp;&quot; before its access letter (see Back&apos;s).</extracomment>
+        <translation>&amp;Далее &gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <extracomment>The Cancel button&apos;s caption, with &quot;&amp;&quot; before its access letter (see Back&apos;s).</extracomment>
+        <translation>&amp;Отмена</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "accesskeycues.h"
 
+#include "controls/baselinelabel.h"
 #include "controls/buttonface.h"
 
 #include <QApplication>
@@ -38,18 +39,21 @@ QRect firstLetter(const QImage &picture)
     return left < 0 ? QRect() : QRect(QPoint(left, low), QPoint(right, high));
 }
 
-// Where a label draws the letter of its access key.
-QRect letterOfLabel(const QLabel &label, QChar letter)
+// Where a label draws the letter at `at` in its text.
+QRect letterOfLabel(const QLabel &label, qsizetype at)
 {
     const QString text = label.text();
-    const int at = int(text.indexOf(letter, 0, Qt::CaseInsensitive));
-    if (at < 0)
+    if (at < 0 || at >= text.size())
         return {};
     const QFontMetrics metrics(label.font());
     const QRect whole = metrics.boundingRect(label.contentsRect(), int(label.alignment()), text);
     const int x = whole.left() + metrics.horizontalAdvance(text.left(at));
-    return QRect(x, whole.top(), metrics.horizontalAdvance(text.at(at)), metrics.ascent())
-        .translated(label.pos());
+    int top = whole.top();
+    // A caption set on the pictures' baseline has its letters there.
+    if (const auto *onBaseline = qobject_cast<const BaselineLabel *>(&label);
+        onBaseline && onBaseline->baseline())
+        top = qRound(*onBaseline->baseline()) - metrics.ascent();
+    return QRect(x, top, metrics.horizontalAdvance(text.at(at)), metrics.ascent()).translated(label.pos());
 }
 
 } // namespace
@@ -63,10 +67,10 @@ AccessKeyCues::AccessKeyCues(QWidget &window)
     qApp->installEventFilter(this);
 }
 
-void AccessKeyCues::add(ButtonFace *face, const QLabel *drawn, const QWidget *hover, QColor rest,
-                        QColor hoverColour)
+void AccessKeyCues::add(ButtonFace *face, const QLabel *drawn, qsizetype letter, const QWidget *hover,
+                        QColor rest, QColor hoverColour)
 {
-    m_buttons.push_back({face, drawn});
+    m_buttons.push_back({face, drawn, letter});
     face->setAccessLetter({}, [hover, rest, hoverColour] { return hover->isVisible() ? hoverColour : rest; });
 }
 
@@ -87,8 +91,7 @@ void AccessKeyCues::show(bool shown)
                     QRectF(QPointF(pixels.topLeft()) / ratio, QSizeF(pixels.size()) / ratio).toAlignedRect();
                 letter.translate(button.drawn->pos());
             } else {
-                const QString key = button.face->accessKey().toString();
-                letter = letterOfLabel(*button.drawn, key.isEmpty() ? QChar() : key.back());
+                letter = letterOfLabel(*button.drawn, button.letter);
             }
             letter.translate(-button.face->pos());
             button.face->setAccessLetter(letter, button.face->accessLetterColour());

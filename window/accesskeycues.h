@@ -20,9 +20,10 @@ public:
     explicit AccessKeyCues(QWidget &window);
 
     // `drawn` carries the button's text: a picture whose first letter is
-    // the access key's, or a label.  The text is `rest` in colour, or
-    // `hoverColour` while `hover` shows.
-    void add(ButtonFace *face, const QLabel *drawn, const QWidget *hover, QColor rest, QColor hoverColour);
+    // the access key's, or a label with the letter at `letter`.  The text
+    // is `rest` in colour, or `hoverColour` while `hover` shows.
+    void add(ButtonFace *face, const QLabel *drawn, qsizetype letter, const QWidget *hover, QColor rest,
+             QColor hoverColour);
     bool shown() const { return m_shown; }
 
 protected:
@@ -36,6 +37,7 @@ private:
     {
         ButtonFace *face;
         const QLabel *drawn;
+        qsizetype letter;
     };
     std::vector<Button> m_buttons;
     bool m_shown = false;

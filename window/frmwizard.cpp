@@ -2,6 +2,7 @@
 
 #include "accessiblenames.h"
 #include "bannerview.h"
+#include "buttoncaption.h"
 #include "controls/accessibletree.h"
 #include "controls/baselinelabel.h"
 #include "controls/buttonface.h"
@@ -184,29 +185,33 @@ const FrmWizard::NavigationButton FrmWizard::NavigationButtons[3] = {
     {"cmdBack",
      //: What a screen reader calls the Back button.
      QT_TRANSLATE_NOOP("WizardButtons", "Back"),
+     //: The Back button's caption; "&" goes before its access letter: Alt with that letter runs the button,
+     //: and no two of Back, Next and Cancel may share one.  About 12 Latin letters fit.
+     QT_TRANSLATE_NOOP("WizardButtons", "< &Back"),
      "ImgRegNormal",
      "lblback",
      "ImgRegMouseMove",
      &FrmWizard::lblback_Click,
-     Qt::ALT | Qt::Key_B,
      {}},
     {"cmdNext",
      //: What a screen reader calls the Next button.
      QT_TRANSLATE_NOOP("WizardButtons", "Next"),
+     //: The Next button's caption, with "&" before its access letter (see Back's).
+     QT_TRANSLATE_NOOP("WizardButtons", "&Next >"),
      "ImgNextNormal",
      "ImgNextNormal",
      "ImgNextMoiuseMove",
      &FrmWizard::ImgNextMoiuseMove_Click,
-     Qt::ALT | Qt::Key_N,
      {Qt::Key_Return, Qt::Key_Enter}},
     {"cmdCancel",
      //: What a screen reader calls the Cancel button.
      QT_TRANSLATE_NOOP("WizardButtons", "Cancel"),
+     //: The Cancel button's caption, with "&" before its access letter (see Back's).
+     QT_TRANSLATE_NOOP("WizardButtons", "&Cancel"),
      "ImgCancelNormal",
      "ImgCancelNormal",
      "ImgCancelMouseMove",
      &FrmWizard::ImgCancelMouseMove_Click,
-     Qt::ALT | Qt::Key_C,
      {Qt::Key_Escape}},
 };
 
@@ -221,6 +226,7 @@ FrmWizard::FrmWizard(Host &host, SettingsStore &store, const RegionalFormats &fo
     , m_handOff(host)
     , m_bindings(bindings())
     , m_focusMarks(*this)
+    , m_accessKeyCues(*this)
     , Label6(control<QLabel>(QStringLiteral("Label6(0)")))
     , lblback(control<QLabel>(QStringLiteral("lblback")))
     , ImgCancelNormal(control<QLabel>(QStringLiteral("ImgCancelNormal")))
@@ -232,13 +238,7 @@ FrmWizard::FrmWizard(Host &host, SettingsStore &store, const RegionalFormats &fo
     , Picture2(control<PictureBox>(QStringLiteral("Picture2")))
     , WebBrowser1(control<BannerView>(QStringLiteral("WebBrowser1")))
     , m_pageChange(*this, m_steps, *control<ButtonFace>(QStringLiteral("cmdBack")))
-    , m_accessKeyCues(*this)
 {
-    for (const NavigationButton &button : NavigationButtons)
-        m_accessKeyCues.add(control<ButtonFace>(QString::fromLatin1(button.face)),
-                            control<QLabel>(QString::fromLatin1(button.text)),
-                            control(QString::fromLatin1(button.hover)), QColor(BackRestingColour),
-                            QColor(BackHoverColour));
     setObjectName(QStringLiteral("FrmWizard"));
     setWindowTitle(tr("Vantorel Wizard"));
     Pictures::setProgramIconAfterFirstPaint(this);
@@ -376,11 +376,17 @@ void FrmWizard::buildControls(const QString &panel)
 void FrmWizard::buildNavigationButtons()
 {
     for (const NavigationButton &button : NavigationButtons) {
+        auto *hover = control<QLabel>(QString::fromLatin1(button.hover));
+        const auto *caption =
+            new ButtonCaption(button.caption, {control<QLabel>(QString::fromLatin1(button.text)), hover},
+                              {QColor(BackRestingColour), QColor(BackHoverColour)}, this);
         auto *face = new ButtonFace(QCoreApplication::translate("WizardButtons", button.name),
-                                    QKeySequence(button.accessKey), this);
+                                    caption->accessKey(), this);
         face->setObjectName(QString::fromLatin1(button.face));
         face->setGeometry(m_controls.value(QString::fromLatin1(button.picture))->geometry());
         face->raise();
+        m_accessKeyCues.add(face, caption->drawn(), caption->letter(), hover, QColor(BackRestingColour),
+                            QColor(BackHoverColour));
         const MouseHandler click = button.click;
         connect(face, &ButtonFace::pressed, this, [this, click] { (this->*click)(1, 0, 0, 0); });
         m_controls.insert(face->objectName(), face);

@@ -84,11 +84,11 @@ private:
     {
         const char *face;
         const char *name;
+        const char *caption; // "&" before the access letter
         const char *picture; // the resting picture, whose place the face takes
         const char *text;    // what carries the button's text
         const char *hover;   // the hover picture
         MouseHandler click;
-        QKeyCombination accessKey;
         Qt::Key windowKeys[2]; // pressing it wherever no control takes them
     };
     static const NavigationButton NavigationButtons[3];
@@ -125,6 +125,8 @@ private:
     const QHash<QString, Binding> m_bindings; // by control-array name
     ClassicInput::ClickTracker m_clicks;
     FocusMarks m_focusMarks;
+    // Before the controls: building them gives it the buttons.
+    AccessKeyCues m_accessKeyCues;
 
     // The controls that the handlers change, all on the window itself.
     QLabel *const Label6;
@@ -139,7 +141,6 @@ private:
     BannerView *const WebBrowser1;
 
     PageChange m_pageChange;
-    AccessKeyCues m_accessKeyCues;
 
     std::optional<SchedulePage> m_schedule;
 };

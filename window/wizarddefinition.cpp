@@ -82,9 +82,8 @@ std::vector<ControlDef> build()
                               "PicSpySettings", "PicWindowsMessagingSheild"})
         c.push_back({panel, K::PictureBox, window, 0, 2385, 9630, 5025, P::PanelBackground});
     c.push_back({"PicIESheilds", K::PictureBox, window, 0, 2385, 9630, 4905, P::PanelBackground});
-    c.push_back({"lblback", K::Label, window, 6120, 7470, 1470, 240, P::None, S::Back,
-                 //: The Back button's caption, drawn beside the Next and Cancel pictures.  Alt+B runs it.
-                 translate("WizardButtons", "< Back"), Centre});
+    // The Back button's caption in the user's language replaces the design text.
+    c.push_back({"lblback", K::Label, window, 6120, 7470, 1470, 240, P::None, S::Back, "< Back", Centre});
     c.push_back({"ImgOptionGotoSweepOptions(4)", K::Image, window, 8400, 5235, 720, 720, P::BeetleClock});
     // The hint line's design text never shows: the resting state replaces it before the window shows.
     c.push_back({"Label6(0)", K::Label, window, -30, 6270, 9495, 240, P::None, S::Hint,
