@@ -10,6 +10,7 @@
 #include "controls/pickerfield.h"
 #include "msgbox/frmmessageboxokonly.h"
 #include "msgbox/messageboxokonly.h"
+#include "wizard/uitranslation.h"
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>
@@ -17,8 +18,10 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
 
 namespace {
 
@@ -473,6 +476,61 @@ private Q_SLOTS:
         QCOMPARE(mark->marked(), f->control("PicIESheilds"));
         QVERIFY(mark->shows());
         QCOMPARE(mark->geometry(), f->control("PicIESheilds")->geometry());
+    }
+
+    // In another language the captions' own letters press the buttons, each
+    // underlined in its caption; English letters that are not among them do
+    // nothing, and Enter and Escape keep their work.
+    void accessKeysFollowTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QList<Qt::Key>>("backNextCancel");
+        QTest::addColumn<Qt::Key>("unused");
+        QTest::newRow("German") << "de" << QList<Qt::Key>{Qt::Key_Z, Qt::Key_W, Qt::Key_A} << Qt::Key_N;
+        QTest::newRow("Dutch, not the first letter")
+            << "nl" << QList<Qt::Key>{Qt::Key_O, Qt::Key_V, Qt::Key_A} << Qt::Key_B;
+        QTest::newRow("Russian") << "ru" << QList<Qt::Key>{Qt::Key(u'Н'), Qt::Key(u'Д'), Qt::Key(u'О')}
+                                 << Qt::Key_N;
+        QTest::newRow("Japanese, Latin in brackets")
+            << "ja" << QList<Qt::Key>{Qt::Key_B, Qt::Key_N, Qt::Key_C} << Qt::Key_A;
+    }
+
+    void accessKeysFollowTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QList<Qt::Key>, backNextCancel);
+        QFETCH(Qt::Key, unused);
+        const auto english = qScopeGuard([] { qDeleteAll(qApp->findChildren<QTranslator *>()); });
+        QVERIFY(UiTranslation::install(language));
+        f = std::make_unique<WizardFixture>();
+        QVERIFY(f->start());
+        activate();
+        // With the letter's text: Qt Test knows only Latin keys by their codes.
+        const auto alt = [this](Qt::Key key) {
+            QTest::sendKeyEvent(QTest::Click, focus(), key, QString(QChar(key)).toLower(), Qt::AltModifier);
+        };
+
+        goTo(*f, 3);
+        alt(unused);
+        QCOMPARE(f->wizard->CurrentStep(), 3);
+        alt(backNextCancel[1]);
+        QCOMPARE(f->wizard->CurrentStep(), 4);
+        alt(backNextCancel[0]);
+        QCOMPARE(f->wizard->CurrentStep(), 3);
+        QTest::keyClick(focus(), Qt::Key_Return);
+        QCOMPARE(f->wizard->CurrentStep(), 4);
+
+        QTest::keyPress(focus(), Qt::Key_Alt, Qt::AltModifier);
+        for (const char *name : {"cmdBack", "cmdNext", "cmdCancel"}) {
+            auto *face = f->control<ButtonFace>(name);
+            QTRY_VERIFY(face->accessKeyUnderlined());
+            QVERIFY2(face->rect().contains(face->accessLetter()), name);
+        }
+        QTest::keyRelease(focus(), Qt::Key_Alt, Qt::NoModifier);
+
+        QCOMPARE(f->host.starts.size(), 0);
+        alt(backNextCancel[2]);
+        QCOMPARE(f->host.starts.size(), 1);
     }
 
     void altUnderlinesTheAccessLetters()

@@ -1,5 +1,6 @@
 // The choice of the wizard's language, the loading of its translations, and
 // the translations themselves.
+#include "controls/mnemoniccaption.h"
 #include "wizard/languagechoice.h"
 #include "wizard/uitranslation.h"
 
@@ -28,22 +29,33 @@ QString translated()
     return QCoreApplication::translate(Context, Source);
 }
 
-// Each message of a .ts file: its source and its translation.
-QList<std::pair<QString, QString>> messages(const QString &path)
+// Each message of a .ts file: its context (one window or page), its source
+// and its translation.
+struct Message
+{
+    QString context;
+    QString source;
+    QString translation;
+};
+
+QList<Message> messages(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         qFatal("cannot read %s", qPrintable(path));
-    QList<std::pair<QString, QString>> found;
+    QList<Message> found;
     QXmlStreamReader xml(&file);
+    QString context;
     QString source;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
-        if (xml.name() == QLatin1String("source"))
+        if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText();
+        else if (xml.name() == QLatin1String("source"))
             source = xml.readElementText();
         else if (xml.name() == QLatin1String("translation"))
-            found.append({source, xml.readElementText()});
+            found.append({context, source, xml.readElementText()});
     }
     if (xml.hasError())
         qFatal("%s: %s", qPrintable(path), qPrintable(xml.errorString()));
@@ -196,12 +208,38 @@ private Q_SLOTS:
     void placeholders()
     {
         QFETCH(QString, file);
-        for (const auto &[source, translation] : messages(file)) {
+        for (const auto &[context, source, translation] : messages(file)) {
             if (translation.isEmpty())
                 continue;
             if (placeholdersOf(translation) != placeholdersOf(source))
                 QFAIL(qPrintable(QStringLiteral("\"%1\" is translated as \"%2\"").arg(source, translation)));
         }
+    }
+
+    // A caption with an access letter keeps one in every translation, and
+    // on one window (one context) no letter serves two buttons.
+    void accessLetters_data()
+    {
+        placeholders_data();
+    }
+
+    void accessLetters()
+    {
+        QFETCH(QString, file);
+        QHash<QString, QHash<QString, QString>> taken; // context: letter: caption
+        for (const auto &[context, source, translation] : messages(file)) {
+            if (MnemonicCaption(source).letter() < 0)
+                continue;
+            const MnemonicCaption caption(translation);
+            if (caption.letter() < 0)
+                QFAIL(qPrintable(QStringLiteral("\"%1\" marks no access letter").arg(translation)));
+            const QString letter = caption.text().at(caption.letter()).toUpper();
+            if (taken[context].contains(letter))
+                QFAIL(qPrintable(QStringLiteral("\"%1\" and \"%2\" share their access letter")
+                                     .arg(taken[context].value(letter), translation)));
+            taken[context].insert(letter, translation);
+        }
+        QVERIFY2(!taken.isEmpty(), "no caption with an access letter");
     }
 };
 

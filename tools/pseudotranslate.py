@@ -7,8 +7,9 @@ translation and which do not fit.
     tools/pseudotranslate.py translations/vantorel_de.ts translations/vantorel_pseudo.ts
 
 Any of the program's .ts files serves as the input: only the English
-sources are read.  Placeholders (%1 to %99) and access letters ("&N") are
-kept as they are.
+sources are read.  Placeholders (%1 to %99) are kept as they are, and so is
+the mark of an access letter ("&"); the letter itself is accented like the
+rest, so that no English letter is left on a button.
 """
 import math
 import re
@@ -18,7 +19,7 @@ import xml.etree.ElementTree as ET
 ACCENTED = dict(zip(
     "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ",
     "áƀçđéƒĝĥíĵķľɱñóƥʠŕšţúṽŵẋýžÁƁÇĎÉƑĜĤÍĴĶĽṀÑÓṔǪŔŠŢÚṼŴẊÝŽ"))
-KEPT = re.compile(r"%\d{1,2}|&&|&.")
+KEPT = re.compile(r"%\d{1,2}|&&|&")
 FILLER = "·ĺöñĝ"
 
 

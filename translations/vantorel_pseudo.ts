@@ -445,17 +445,17 @@
     <message>
         <source>&lt; &amp;Back</source>
         <extracomment>The Back button's caption; "&amp;" goes before its access letter: Alt with that letter runs the button, and no two of Back, Next and Cancel may share one. About 12 Latin letters fit.</extracomment>
-        <translation>[&lt; &amp;Báçķ·ĺöñ]</translation>
+        <translation>[&lt; &amp;Ɓáçķ·ĺöñ]</translation>
     </message>
     <message>
         <source>&amp;Next &gt;</source>
         <extracomment>The Next button's caption, with "&amp;" before its access letter (see Back's).</extracomment>
-        <translation>[&amp;Néẋţ &gt;·ĺöñ]</translation>
+        <translation>[&amp;Ñéẋţ &gt;·ĺöñ]</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
         <extracomment>The Cancel button's caption, with "&amp;" before its access letter (see Back's).</extracomment>
-        <translation>[&amp;Cáñçéľ·ĺöñ]</translation>
+        <translation>[&amp;Çáñçéľ·ĺöñ]</translation>
     </message>
 </context>
 </TS>
