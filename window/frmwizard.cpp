@@ -3,18 +3,16 @@
 #include "accessiblenames.h"
 #include "bannerview.h"
 #include "buttoncaption.h"
+#include "controlfactory.h"
 #include "controls/accessibletree.h"
 #include "controls/baselinelabel.h"
 #include "controls/buttonface.h"
-#include "controls/checkboxstyle.h"
 #include "controls/datetimepicker.h"
-#include "controls/dropdownliststyle.h"
 #include "controls/fixedpalette.h"
 #include "controls/heldkeyguard.h"
 #include "controls/labelsize.h"
 #include "controls/picturebox.h"
 #include "controls/placement.h"
-#include "controls/shapecontrol.h"
 #include "controls/textstyles.h"
 #include "controls/twips.h"
 #include "hintline.h"
@@ -23,7 +21,6 @@
 #include "wizard/steptable.h"
 #include "wizarddefinition.h"
 
-#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -100,80 +97,6 @@ bool isWindowed(ControlKind kind)
     default:
         return true;
     }
-}
-
-QWidget *createControl(const ControlDef &def, QWidget *parent, qreal pixelRatio)
-{
-    switch (def.kind) {
-    case ControlKind::PictureBox: {
-        auto *box = new PictureBox(parent);
-        box->setPicture(def.picture);
-        box->setFocusPolicy(Qt::TabFocus);
-        QPalette palette = box->palette();
-        palette.setColor(QPalette::Base, Qt::white);
-        box->setPalette(palette);
-        return box;
-    }
-    case ControlKind::Label: {
-        // The Back caption goes on the baseline of the pictures' captions.
-        auto *label = def.style == TextStyle::Back ? new BaselineLabel(parent) : new QLabel(parent);
-        label->setTextFormat(Qt::PlainText);
-        label->setText(def.caption);
-        label->setFont(TextStyles::font(def.style));
-        TextStyles::setTextColour(label, TextStyles::colour(def.style));
-        label->setAlignment(def.alignment | Qt::AlignTop);
-        label->setWordWrap(!def.autoSize);
-        return label;
-    }
-    case ControlKind::Image: {
-        auto *image = new QLabel(parent);
-        image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        image->setPixmap(Pictures::load(def.picture, pixelRatio));
-        return image;
-    }
-    case ControlKind::CheckBox: {
-        auto *box = new QCheckBox(parent);
-        // The box fills the control: some styles draw a larger one, which
-        // the control would cut.
-        box->setStyle(CheckBoxStyle::shared());
-        if (def.container == QLatin1String("PicSpySettings"))
-            box->setCursor(Pictures::handCursor());
-        return box;
-    }
-    case ControlKind::DropDownList: {
-        auto *list = new QComboBox(parent);
-        list->addItems(SchedulePage::dayEntries());
-        list->setCurrentIndex(-1);
-        list->setFont(TextStyles::defaultFont());
-        // White with navy text; a disabled list keeps the platform's grey text.
-        QPalette palette = list->palette();
-        const QColor navy(TextStyles::classicColour(0x00800000));
-        for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-            palette.setColor(group, QPalette::Base, Qt::white);
-            palette.setColor(group, QPalette::Button, Qt::white);
-            palette.setColor(group, QPalette::Text, navy);
-            palette.setColor(group, QPalette::ButtonText, navy);
-        }
-        palette.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
-        palette.setColor(QPalette::Disabled, QPalette::Button, Qt::white);
-        list->setPalette(palette);
-        // The open list: navy entries too, dropped down below the field.
-        list->view()->setPalette(palette);
-        auto *style = new DropDownListStyle;
-        style->setParent(list);
-        list->setStyle(style);
-        return list;
-    }
-    case ControlKind::DateTimePicker:
-        return new DateTimePicker(def.name == QLatin1String("dtpScheduleDate") ? DateTimePicker::Mode::Date
-                                                                               : DateTimePicker::Mode::Time,
-                                  parent);
-    case ControlKind::Shape:
-        return new ShapeControl(QColor(TextStyles::classicColour(0x00073AE9)), parent);
-    case ControlKind::WebBrowser:
-        return new BannerView(parent);
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -299,7 +222,7 @@ void FrmWizard::buildControls(const QString &panel)
         if (!belongs(def))
             continue;
         QWidget *parent = def.container.isEmpty() ? this : m_controls.value(def.container);
-        QWidget *w = createControl(def, parent, pixelRatio);
+        QWidget *w = ControlFactory::create(def, parent, pixelRatio);
         w->setObjectName(def.name);
         Twips::setGeometry(w, def.left, def.top, def.width, def.height);
         if (auto *label = qobject_cast<QLabel *>(w); label && def.autoSize) {
