@@ -6,6 +6,7 @@
 #include "platform/consolelines.h"
 #include "platform/desktophost.h"
 #include "platform/desktopsingleinstance.h"
+#include "platform/hanforms.h"
 #include "platform/openwizards.h"
 #ifdef Q_OS_WIN
 #include "platform/registrystore.h"
@@ -110,7 +111,9 @@ int walk(int &argc, char **argv, const CommandOptions &options, ConsoleLines *li
     ApplicationStart::translateLinesBy([&language](const char *reason) {
         return UiTranslation::translated(language, "ApplicationStart", reason);
     });
+    HanForms hanForms(language);
     const std::unique_ptr<QApplication> app = ApplicationStart::create(argc, argv);
+    hanForms.settle();
     nameTheApplication();
     QGuiApplication::setDesktopFileName(QStringLiteral(VANTOREL_INTERNAL_NAME));
 
