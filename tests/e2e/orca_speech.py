@@ -284,7 +284,8 @@ def speak(executable):
         speech.expect("the German window at start", "Vantorel-Assistent")
         speech.settle()
         speech.mark()
-        key("alt+n")
+        # Next's German caption is "Weiter >", its access key Alt+W.
+        key("alt+w")
         speech.expect("the German page's title", "Internet-Explorer-Schutz", "panel")
         key("Escape")
         try:
