@@ -1,10 +1,12 @@
 // The real wizard in the pseudo-language, whose every text is accented and
 // bracketed: any plain Latin letter left on a page, in the open day list, the
 // calendar or the message box, or in what a screen reader is told, belongs to
-// a text that escaped translation.
+// a text that escaped translation; so does a button picture with its English
+// caption.
 #include "controls/buttonface.h"
 #include "controls/classicinput.h"
 #include "controls/datetimepicker.h"
+#include "controls/pictures.h"
 #include "msgbox/frmmessageboxokonly.h"
 #include "msgbox/messageboxokonly.h"
 #include "wizard/schedulepage.h"
@@ -91,6 +93,26 @@ QStringList textsOf(QWidget *window)
     return texts;
 }
 
+// The buttons' pictures that carry English words of their own (OK is the
+// same in every language), and the labels of a window that show one, the
+// hover pictures hidden at rest among them.
+QStringList englishPicturesIn(const QWidget *window)
+{
+    static const QList<QImage> English = [] {
+        QList<QImage> pictures;
+        for (const Picture picture :
+             {Picture::NextNormal, Picture::NextHover, Picture::CancelNormal, Picture::CancelHover})
+            pictures << Pictures::load(picture, 1).toImage();
+        return pictures;
+    }();
+    QStringList found;
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        if (!label->pixmap().isNull() && English.contains(label->pixmap().toImage()))
+            found << QStringLiteral("the picture of %1").arg(label->objectName());
+    }
+    return found;
+}
+
 } // namespace
 
 class TestPseudoLanguage : public QObject
@@ -108,6 +130,10 @@ class TestPseudoLanguage : public QObject
             const QString entry = QStringLiteral("%1: \"%2\"").arg(QLatin1String(where), text);
             if (stillEnglish(text) && !m_english.contains(entry))
                 m_english << entry;
+        }
+        for (const QString &picture : englishPicturesIn(window)) {
+            if (!m_english.contains(picture))
+                m_english << picture;
         }
     }
 
