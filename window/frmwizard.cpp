@@ -115,7 +115,7 @@ QWidget *createControl(const ControlDef &def, QWidget *parent, qreal pixelRatio)
     }
     case ControlKind::Label: {
         // The Back caption goes on the baseline of the pictures' captions.
-        auto *label = def.style == TextStyle::Back ? new BaselineLabel(parent) : new QLabel(parent);
+        QLabel *label = TextStyles::newLabel(def.style, parent);
         label->setTextFormat(Qt::PlainText);
         label->setText(def.caption);
         label->setFont(TextStyles::font(def.style));
