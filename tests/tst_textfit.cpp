@@ -10,6 +10,7 @@
 #include "controls/datetimepicker.h"
 #include "controls/picturebox.h"
 #include "controls/shapecontrol.h"
+#include "controls/twips.h"
 #include "msgbox/frmmessageboxokonly.h"
 #include "msgbox/messageboxokonly.h"
 #include "platform/screenscale.h"
@@ -18,8 +19,6 @@
 #include "wizard/schedulepage.h"
 #include "wizard/uitranslation.h"
 #include "wizardfixture.h"
-
-#include "controls/twips.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -113,6 +112,8 @@ Ink inkOf(QLabel *label, int extra)
     for (int y = 0; y < image.height(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
+            // Fainter pixels are the antialiased rim of a glyph that a
+            // partly covered device row shows.
             if (qAlpha(line[x]) > 96) {
                 left = std::min(left, x);
                 right = std::max(right, x);
@@ -296,8 +297,8 @@ private:
     }
 
     // Where another widget shows something a text must not lie over: its
-    // own texts, its picture, or the control itself.  Containers show what
-    // their children show; an outline only its lines.
+    // own texts; else its picture or the whole control; nothing for an
+    // empty label (a drag strip), and only the lines of an outline.
     static QList<QRectF> placesOf(QWidget *w, const QList<Text> &texts)
     {
         QList<QRectF> places;
