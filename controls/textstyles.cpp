@@ -1,6 +1,7 @@
 #include "textstyles.h"
 
 #include "baselinelabel.h"
+#include "fontbaselinelabel.h"
 
 #include <QFontDatabase>
 #include <QHash>
@@ -122,6 +123,18 @@ void TextStyles::setTextColour(QWidget *label, const QColor &colour)
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
+}
+
+QLabel *TextStyles::newLabel(TextStyle style, QWidget *parent)
+{
+    switch (style) {
+    case TextStyle::Back:
+        return new BaselineLabel(parent);
+    case TextStyle::Hint:
+        return new FontBaselineLabel(parent);
+    default:
+        return new QLabel(parent);
+    }
 }
 
 void TextStyles::centreCapitalsOnFace(BaselineLabel &label, const QRect &face)

@@ -4,6 +4,7 @@
 #include <QFont>
 
 class BaselineLabel;
+class QLabel;
 class QRect;
 class QWidget;
 
@@ -43,6 +44,10 @@ QFont defaultFont();
 QFont classicFont(const char *family, int pixelSize, bool bold);
 
 void setTextColour(QWidget *label, const QColor &colour);
+
+// A new label for a text of the style: the Back caption's goes on a baseline
+// given to it, the hint line's on its own font's whatever the language.
+QLabel *newLabel(TextStyle style, QWidget *parent);
 
 // Puts a label's baseline where the button pictures put theirs, so that its
 // capitals sit on the same rows: centred on the face, whose rectangle is

@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>Congratulations! Vantorel wizard had been completed sucesssfully. Press Next to close the wizard Screen and start Vantorel.</source>
-        <translation>Herzlichen Glückwunsch! Der Vantorel-Assistent wurde erfolgreich abgeschlossen. Klicken Sie auf Next, um den Assistenten zu schließen und Vantorel zu starten.</translation>
+        <translation>Herzlichen Glückwunsch! Der Vantorel-Assistent wurde erfolgreich abgeschlossen. Klicken Sie auf Weiter, um den Assistenten zu schließen und Vantorel zu starten.</translation>
     </message>
 </context>
 <context>
@@ -163,7 +163,7 @@
     </message>
     <message>
         <source>Click On NEXT to begin the Wizard ...</source>
-        <translation>Klicken Sie auf NEXT, um den Assistenten zu beginnen ...</translation>
+        <translation>Klicken Sie auf WEITER, um den Assistenten zu beginnen ...</translation>
     </message>
 </context>
 <context>
@@ -423,7 +423,7 @@
     <message>
         <source>Infected cookies are deleted immediately thus preventing any spyware infected websites from reading your personal data.  Click NEXT to begin . . .</source>
         <extracomment>The welcome text&apos;s last part, below its four single lines; wraps on two lines.</extracomment>
-        <translation>Infizierte Cookies werden sofort gelöscht, damit Spyware-Websites Ihre Daten nicht lesen können. Klicken Sie auf NEXT, um zu beginnen . . .</translation>
+        <translation>Infizierte Cookies werden sofort gelöscht, damit Spyware-Websites Ihre Daten nicht lesen können. Klicken Sie auf WEITER, um zu beginnen . . .</translation>
     </message>
 </context>
 <context>

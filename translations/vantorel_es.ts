@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>Congratulations! Vantorel wizard had been completed sucesssfully. Press Next to close the wizard Screen and start Vantorel.</source>
-        <translation>¡Enhorabuena! El asistente de Vantorel ha finalizado correctamente. Haga clic en Next para cerrar el asistente e iniciar Vantorel.</translation>
+        <translation>¡Enhorabuena! El asistente de Vantorel ha finalizado correctamente. Haga clic en Siguiente para cerrar el asistente e iniciar Vantorel.</translation>
     </message>
 </context>
 <context>
@@ -163,7 +163,7 @@
     </message>
     <message>
         <source>Click On NEXT to begin the Wizard ...</source>
-        <translation>Haga clic en NEXT para comenzar el asistente ...</translation>
+        <translation>Haga clic en SIGUIENTE para comenzar el asistente ...</translation>
     </message>
 </context>
 <context>
@@ -423,7 +423,7 @@
     <message>
         <source>Infected cookies are deleted immediately thus preventing any spyware infected websites from reading your personal data.  Click NEXT to begin . . .</source>
         <extracomment>The welcome text&apos;s last part, below its four single lines; wraps on two lines.</extracomment>
-        <translation>Las cookies infectadas se eliminan de inmediato y ningún sitio infectado puede leer sus datos personales. Haga clic en NEXT para comenzar . . .</translation>
+        <translation>Las cookies infectadas se eliminan de inmediato y ningún sitio infectado puede leer sus datos personales. Haga clic en SIGUIENTE para comenzar . . .</translation>
     </message>
 </context>
 <context>

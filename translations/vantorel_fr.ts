@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>Congratulations! Vantorel wizard had been completed sucesssfully. Press Next to close the wizard Screen and start Vantorel.</source>
-        <translation>Félicitations&#xa0;! L&apos;assistant Vantorel s&apos;est terminé avec succès. Cliquez sur Next pour fermer l&apos;assistant et démarrer Vantorel.</translation>
+        <translation>Félicitations&#xa0;! L&apos;assistant Vantorel s&apos;est terminé avec succès. Cliquez sur Suivant pour fermer l&apos;assistant et démarrer Vantorel.</translation>
     </message>
 </context>
 <context>
@@ -163,7 +163,7 @@
     </message>
     <message>
         <source>Click On NEXT to begin the Wizard ...</source>
-        <translation>Cliquez sur NEXT pour démarrer l&apos;assistant ...</translation>
+        <translation>Cliquez sur SUIVANT pour démarrer l&apos;assistant ...</translation>
     </message>
 </context>
 <context>
@@ -423,7 +423,7 @@
     <message>
         <source>Infected cookies are deleted immediately thus preventing any spyware infected websites from reading your personal data.  Click NEXT to begin . . .</source>
         <extracomment>The welcome text&apos;s last part, below its four single lines; wraps on two lines.</extracomment>
-        <translation>Les cookies infectés sont aussitôt supprimés, et aucun site infecté ne peut lire vos données personnelles. Cliquez sur NEXT pour commencer . . .</translation>
+        <translation>Les cookies infectés sont aussitôt supprimés, et aucun site infecté ne peut lire vos données personnelles. Cliquez sur SUIVANT pour commencer . . .</translation>
     </message>
 </context>
 <context>

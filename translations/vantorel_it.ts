@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>Congratulations! Vantorel wizard had been completed sucesssfully. Press Next to close the wizard Screen and start Vantorel.</source>
-        <translation>Congratulazioni! La procedura guidata di Vantorel è stata completata. Fare clic su Next per chiudere la procedura guidata e avviare Vantorel.</translation>
+        <translation>Congratulazioni! La procedura guidata di Vantorel è stata completata. Fare clic su Avanti per chiudere la procedura guidata e avviare Vantorel.</translation>
     </message>
 </context>
 <context>
@@ -163,7 +163,7 @@
     </message>
     <message>
         <source>Click On NEXT to begin the Wizard ...</source>
-        <translation>Fare clic su NEXT per iniziare la procedura guidata ...</translation>
+        <translation>Fare clic su AVANTI per iniziare la procedura guidata ...</translation>
     </message>
 </context>
 <context>
@@ -423,7 +423,7 @@
     <message>
         <source>Infected cookies are deleted immediately thus preventing any spyware infected websites from reading your personal data.  Click NEXT to begin . . .</source>
         <extracomment>The welcome text&apos;s last part, below its four single lines; wraps on two lines.</extracomment>
-        <translation>I cookie infetti vengono eliminati subito e nessun sito infetto può leggere i dati personali. Fare clic su NEXT per iniziare . . .</translation>
+        <translation>I cookie infetti vengono eliminati subito e nessun sito infetto può leggere i dati personali. Fare clic su AVANTI per iniziare . . .</translation>
     </message>
 </context>
 <context>

@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>Congratulations! Vantorel wizard had been completed sucesssfully. Press Next to close the wizard Screen and start Vantorel.</source>
-        <translation>おめでとうございます。Vantorel ウィザードは正常に完了しました。Next をクリックすると、ウィザードを閉じて Vantorel を起動します。</translation>
+        <translation>おめでとうございます。Vantorel ウィザードは正常に完了しました。「次へ」をクリックすると、ウィザードを閉じて Vantorel を起動します。</translation>
     </message>
 </context>
 <context>
@@ -163,7 +163,7 @@
     </message>
     <message>
         <source>Click On NEXT to begin the Wizard ...</source>
-        <translation>NEXT をクリックしてウィザードを開始してください ...</translation>
+        <translation>「次へ」をクリックしてウィザードを開始してください ...</translation>
     </message>
 </context>
 <context>
@@ -423,7 +423,7 @@
     <message>
         <source>Infected cookies are deleted immediately thus preventing any spyware infected websites from reading your personal data.  Click NEXT to begin . . .</source>
         <extracomment>The welcome text&apos;s last part, below its four single lines; wraps on two lines.</extracomment>
-        <translation>感染した Cookie は直ちに削除され、個人データを守ります。NEXT をクリックして開始 . . .</translation>
+        <translation>感染した Cookie は直ちに削除され、個人データを守ります。「次へ」をクリックして開始 . . .</translation>
     </message>
 </context>
 <context>

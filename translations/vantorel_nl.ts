@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>Congratulations! Vantorel wizard had been completed sucesssfully. Press Next to close the wizard Screen and start Vantorel.</source>
-        <translation>Gefeliciteerd! De Vantorel-wizard is met succes voltooid. Klik op Next om de wizard te sluiten en Vantorel te starten.</translation>
+        <translation>Gefeliciteerd! De Vantorel-wizard is met succes voltooid. Klik op Volgende om de wizard te sluiten en Vantorel te starten.</translation>
     </message>
 </context>
 <context>
@@ -163,7 +163,7 @@
     </message>
     <message>
         <source>Click On NEXT to begin the Wizard ...</source>
-        <translation>Klik op NEXT om de wizard te starten ...</translation>
+        <translation>Klik op VOLGENDE om de wizard te starten ...</translation>
     </message>
 </context>
 <context>
@@ -423,7 +423,7 @@
     <message>
         <source>Infected cookies are deleted immediately thus preventing any spyware infected websites from reading your personal data.  Click NEXT to begin . . .</source>
         <extracomment>The welcome text&apos;s last part, below its four single lines; wraps on two lines.</extracomment>
-        <translation>Besmette cookies worden meteen verwijderd, zodat spywaresites uw persoonlijke gegevens niet kunnen lezen. Klik op NEXT om te beginnen . . .</translation>
+        <translation>Besmette cookies worden meteen verwijderd, zodat spywaresites uw gegevens niet kunnen lezen. Klik op VOLGENDE om te beginnen . . .</translation>
     </message>
 </context>
 <context>

@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>Congratulations! Vantorel wizard had been completed sucesssfully. Press Next to close the wizard Screen and start Vantorel.</source>
-        <translation>Gratulacje! Kreator Vantorel zakończył pracę. Kliknij Next, aby zamknąć kreatora i uruchomić Vantorel.</translation>
+        <translation>Gratulacje! Kreator Vantorel zakończył pracę. Kliknij Dalej, aby zamknąć kreatora i uruchomić Vantorel.</translation>
     </message>
 </context>
 <context>
@@ -163,7 +163,7 @@
     </message>
     <message>
         <source>Click On NEXT to begin the Wizard ...</source>
-        <translation>Kliknij NEXT, aby rozpocząć pracę kreatora ...</translation>
+        <translation>Kliknij DALEJ, aby rozpocząć pracę kreatora ...</translation>
     </message>
 </context>
 <context>
@@ -423,7 +423,7 @@
     <message>
         <source>Infected cookies are deleted immediately thus preventing any spyware infected websites from reading your personal data.  Click NEXT to begin . . .</source>
         <extracomment>The welcome text&apos;s last part, below its four single lines; wraps on two lines.</extracomment>
-        <translation>Zainfekowane pliki cookie są od razu usuwane, więc strony ze spyware nie odczytają Twoich danych. Kliknij NEXT, aby rozpocząć . . .</translation>
+        <translation>Zainfekowane pliki cookie są od razu usuwane, więc strony ze spyware nie odczytają Twoich danych. Kliknij DALEJ, aby rozpocząć . . .</translation>
     </message>
 </context>
 <context>

@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>Congratulations! Vantorel wizard had been completed sucesssfully. Press Next to close the wizard Screen and start Vantorel.</source>
-        <translation>Parabéns! O assistente do Vantorel foi concluído com sucesso. Clique em Next para fechar o assistente e iniciar o Vantorel.</translation>
+        <translation>Parabéns! O assistente do Vantorel foi concluído com sucesso. Clique em Avançar para fechar o assistente e iniciar o Vantorel.</translation>
     </message>
 </context>
 <context>
@@ -163,7 +163,7 @@
     </message>
     <message>
         <source>Click On NEXT to begin the Wizard ...</source>
-        <translation>Clique em NEXT para iniciar o assistente ...</translation>
+        <translation>Clique em AVANÇAR para iniciar o assistente ...</translation>
     </message>
 </context>
 <context>
@@ -423,7 +423,7 @@
     <message>
         <source>Infected cookies are deleted immediately thus preventing any spyware infected websites from reading your personal data.  Click NEXT to begin . . .</source>
         <extracomment>The welcome text&apos;s last part, below its four single lines; wraps on two lines.</extracomment>
-        <translation>Cookies infectados são excluídos imediatamente, impedindo que sites infectados leiam seus dados pessoais. Clique em NEXT para começar . . .</translation>
+        <translation>Cookies infectados são excluídos imediatamente, impedindo que sites infectados leiam seus dados pessoais. Clique em AVANÇAR para começar . . .</translation>
     </message>
 </context>
 <context>

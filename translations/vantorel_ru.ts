@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>Congratulations! Vantorel wizard had been completed sucesssfully. Press Next to close the wizard Screen and start Vantorel.</source>
-        <translation>Поздравляем! Мастер Vantorel успешно завершил работу. Нажмите Next, чтобы закрыть мастер и запустить Vantorel.</translation>
+        <translation>Поздравляем! Мастер Vantorel успешно завершил работу. Нажмите Далее, чтобы закрыть мастер и запустить Vantorel.</translation>
     </message>
 </context>
 <context>
@@ -163,7 +163,7 @@
     </message>
     <message>
         <source>Click On NEXT to begin the Wizard ...</source>
-        <translation>Нажмите NEXT, чтобы начать работу мастера ...</translation>
+        <translation>Нажмите ДАЛЕЕ, чтобы начать работу мастера ...</translation>
     </message>
 </context>
 <context>
@@ -423,7 +423,7 @@
     <message>
         <source>Infected cookies are deleted immediately thus preventing any spyware infected websites from reading your personal data.  Click NEXT to begin . . .</source>
         <extracomment>The welcome text&apos;s last part, below its four single lines; wraps on two lines.</extracomment>
-        <translation>Заражённые файлы cookie сразу удаляются, и шпионские сайты не прочтут ваши личные данные. Нажмите NEXT, чтобы начать . . .</translation>
+        <translation>Заражённые файлы cookie сразу удаляются, и шпионские сайты не прочтут ваши личные данные. Нажмите ДАЛЕЕ, чтобы начать . . .</translation>
     </message>
 </context>
 <context>

@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>Congratulations! Vantorel wizard had been completed sucesssfully. Press Next to close the wizard Screen and start Vantorel.</source>
-        <translation>恭喜！Vantorel 向导已成功完成。单击 Next 关闭向导并启动 Vantorel。</translation>
+        <translation>恭喜！Vantorel 向导已成功完成。单击“下一步”关闭向导并启动 Vantorel。</translation>
     </message>
 </context>
 <context>
@@ -163,7 +163,7 @@
     </message>
     <message>
         <source>Click On NEXT to begin the Wizard ...</source>
-        <translation>单击 NEXT 开始向导 ...</translation>
+        <translation>单击“下一步”开始向导 ...</translation>
     </message>
 </context>
 <context>
@@ -423,7 +423,7 @@
     <message>
         <source>Infected cookies are deleted immediately thus preventing any spyware infected websites from reading your personal data.  Click NEXT to begin . . .</source>
         <extracomment>The welcome text&apos;s last part, below its four single lines; wraps on two lines.</extracomment>
-        <translation>防止感染间谍软件的网站读取您的个人数据。单击 NEXT 开始 . . .</translation>
+        <translation>防止感染间谍软件的网站读取您的个人数据。单击“下一步”开始 . . .</translation>
     </message>
 </context>
 <context>

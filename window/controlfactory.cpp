@@ -1,7 +1,6 @@
 #include "controlfactory.h"
 
 #include "bannerview.h"
-#include "controls/baselinelabel.h"
 #include "controls/checkboxstyle.h"
 #include "controls/datetimepicker.h"
 #include "controls/dropdownliststyle.h"
@@ -30,8 +29,8 @@ QWidget *ControlFactory::create(const ControlDef &def, QWidget *parent, qreal pi
         return box;
     }
     case ControlKind::Label: {
-        // The Back caption goes on the baseline of the pictures' captions.
-        auto *label = def.style == TextStyle::Back ? new BaselineLabel(parent) : new QLabel(parent);
+        // The Back caption and the hint line set their text on baselines of their own.
+        QLabel *label = TextStyles::newLabel(def.style, parent);
         label->setTextFormat(Qt::PlainText);
         label->setText(def.caption);
         label->setFont(TextStyles::font(def.style));
