@@ -22,6 +22,8 @@ windows-test)
     # The Windows build under Wine, the real program on a virtual X server.
     packages=(wine wine64 fonts-wine fonts-liberation2 fonts-dejavu-core xvfb xauth x11-utils xdotool openbox
               imagemagick)
+    # The font that the Wine prefix gets for Cyrillic, Japanese and Chinese.
+    packages+=(fonts-noto-cjk)
     # The signing path is tried with a throwaway certificate; the size and the
     # manifest are read from the executable.
     packages+=(osslsigncode openssl binutils-mingw-w64-x86-64)

@@ -3,6 +3,7 @@
 // program.  What the calendar shows of them: the menu that a right click opens
 // on its year field.
 #include "controls/datetimepicker.h"
+#include "controls/pickerfield.h"
 #include "wizard/uitranslation.h"
 
 #include <QApplication>
@@ -113,6 +114,19 @@ private Q_SLOTS:
         // The line edit's part of the menu, each text with its shortcut after a tab.
         QCOMPARE(texts.value(0), undo);
         calendar->close();
+    }
+
+    // The time field's own menu, the same parts of Qt.
+    void timeFieldMenu()
+    {
+        UiTranslation::install(QStringLiteral("de"));
+        DateTimePicker picker(DateTimePicker::Mode::Time);
+        picker.setValue(DateTimePicker::StartValue);
+        picker.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&picker));
+        const QStringList texts = contextMenuTexts(picker.field()->findChild<QLineEdit *>());
+        QCOMPARE(texts.value(0), QStringLiteral("&Rückgängig\tStrg+Z"));
+        QVERIFY2(texts.contains(QStringLiteral("&Dekrementieren")), qPrintable(texts.join(QLatin1Char('|'))));
     }
 };
 
