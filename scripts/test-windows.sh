@@ -471,9 +471,12 @@ for desktop in ru_RU ja_JP zh_CN; do
         fail "$desktop desktop: texts drawn without their glyphs"
     fi
 done
-# The wizard on a Japanese desktop speaks Japanese.
-rm -f "$folder_unix/standin-runs.txt"
-(cd "$tmp" && exec env LC_ALL=ja_JP.UTF-8 wine "$folder_win\\VantorelWizard.exe" >"$tmp/wizard-ja.log" 2>&1) &
+# The wizard on a Japanese desktop speaks Japanese.  Wine reads its command
+# line in the character set of the locale named, which this machine need not
+# have generated: the wizard runs from a folder with a plain name.
+mkdir -p "$WINEPREFIX/drive_c/Vantorel"
+cp "$tmp/VantorelWizard.exe" "$build/tests/Vantorel.exe" "$WINEPREFIX/drive_c/Vantorel/"
+(cd "$tmp" && exec env LC_ALL=ja_JP.UTF-8 wine 'C:\Vantorel\VantorelWizard.exe' >"$tmp/wizard-ja.log" 2>&1) &
 wizard_pid=$!
 window=
 # xdotool matches the title that X keeps in Latin-1, where the Japanese
@@ -495,6 +498,11 @@ if [ -n "$window" ]; then
     [ "$status" = 0 ] || fail "the Japanese wizard's exit: $status"
 else
     fail "a Japanese desktop: no window titled 'Vantorel ウィザード'"
+    sed 's/^/  wizard: /' "$tmp/wizard-ja.log" >&2 || true
+    { xdotool search --name . 2>/dev/null || true; } | while read -r w; do
+        echo "  window $w: $(xdotool getwindowname "$w" 2>/dev/null)" >&2
+    done
+    import -window root "$build/wine-wizard-ja.png" 2>/dev/null || true
     kill "$wizard_pid" 2>/dev/null || true
 fi
 

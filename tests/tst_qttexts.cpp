@@ -93,7 +93,7 @@ private Q_SLOTS:
             [](QtMsgType, const QMessageLogContext &, const QString &message) { said.append(message); });
         UiTranslation::install(language, folders);
         qInstallMessageHandler(previous);
-        QVERIFY2(said.isEmpty(), qPrintable(said.join(QLatin1Char('\n'))));
+        QVERIFY2(said.isEmpty(), qUtf8Printable(said.join(QLatin1Char('\n'))));
 
         DateTimePicker picker(DateTimePicker::Mode::Date);
         picker.setValue(DateTimePicker::StartValue);
@@ -110,7 +110,7 @@ private Q_SLOTS:
         QTRY_VERIFY(yearField->isVisible());
 
         const QStringList texts = contextMenuTexts(yearField->findChild<QLineEdit *>());
-        QVERIFY2(texts.contains(stepUp), qPrintable(texts.join(QLatin1Char('|'))));
+        QVERIFY2(texts.contains(stepUp), qUtf8Printable(texts.join(QLatin1Char('|'))));
         // The line edit's part of the menu, each text with its shortcut after a tab.
         QCOMPARE(texts.value(0), undo);
         calendar->close();
@@ -126,7 +126,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&picker));
         const QStringList texts = contextMenuTexts(picker.field()->findChild<QLineEdit *>());
         QCOMPARE(texts.value(0), QStringLiteral("&Rückgängig\tStrg+Z"));
-        QVERIFY2(texts.contains(QStringLiteral("&Dekrementieren")), qPrintable(texts.join(QLatin1Char('|'))));
+        QVERIFY2(texts.contains(QStringLiteral("&Dekrementieren")),
+                 qUtf8Printable(texts.join(QLatin1Char('|'))));
     }
 };
 

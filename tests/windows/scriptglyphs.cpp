@@ -50,9 +50,9 @@ private Q_SLOTS:
             const QList<quint32> indexes = run.glyphIndexes();
             glyphs += indexes.size();
             QVERIFY2(!indexes.contains(0u),
-                     qPrintable(QStringLiteral("a missing glyph in %1").arg(font.familyName())));
+                     qUtf8Printable(QStringLiteral("a missing glyph in %1").arg(font.familyName())));
         }
-        qInfo("drawn with %s", qPrintable(fonts.join(QStringLiteral(", "))));
+        qInfo("drawn with %s", qUtf8Printable(fonts.join(QStringLiteral(", "))));
         // Every character drawn, none left out.
         QCOMPARE(glyphs, text.size());
     }
