@@ -10,8 +10,10 @@ windows-build)
     # The MinGW cross build against a Qt built from Debian's own source; the
     # host's Qt gives its tools (moc, rcc).
     packages=(cmake ninja-build mingw-w64 wine wine64 dpkg-dev qt6-base-dev)
-    # The host's lrelease builds the translations that the program embeds.
-    packages+=(qt6-l10n-tools)
+    # The host's lrelease builds the translations that the program embeds,
+    # and its lconvert cuts Qt's own (Debian's qt6-translations-l10n) down to
+    # the texts the wizard shows, which the Windows program carries too.
+    packages+=(qt6-l10n-tools qt6-translations-l10n)
     ;;
 windows-sign)
     packages=(osslsigncode)
@@ -20,6 +22,8 @@ windows-test)
     # The Windows build under Wine, the real program on a virtual X server.
     packages=(wine wine64 fonts-wine fonts-liberation2 fonts-dejavu-core xvfb xauth x11-utils xdotool openbox
               imagemagick)
+    # The font that the Wine prefix gets for Cyrillic, Japanese and Chinese.
+    packages+=(fonts-noto-cjk)
     # The signing path is tried with a throwaway certificate; the size and the
     # manifest are read from the executable.
     packages+=(osslsigncode openssl binutils-mingw-w64-x86-64)

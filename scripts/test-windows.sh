@@ -8,6 +8,9 @@
 #     the registry, its title and icon, the start of the main program and its
 #     exit status.  A screenshot of the window is kept as
 #     <build>/wine-wizard.png;
+#   - Russian, Japanese and Chinese texts drawn with real glyphs, from a
+#     font in the prefix, and the wizard in Japanese
+#     (<build>/wine-wizard-ja.png);
 #   - the same program at 150 % on 1366x768 and at 200 % on 1280x1024
 #     (LogPixels 144 and 192): shown whole, and Next works
 #     (<build>/wine-wizard-144.png and -192.png).
@@ -18,7 +21,7 @@ build=$(realpath "${VANTOREL_WIN_BUILD:-build/windows}")
 
 scripts/install-deps.sh windows-test
 
-for f in VantorelWizard.exe tests/Vantorel.exe tests/versioninfo.exe; do
+for f in VantorelWizard.exe tests/Vantorel.exe tests/versioninfo.exe tests/scriptglyphs.exe; do
     [ -f "$build/$f" ] || { echo "$build/$f is missing: run scripts/build-windows.sh first" >&2; exit 1; }
 done
 
@@ -40,6 +43,21 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY
 export LC_ALL=C.UTF-8
+# Wine also takes every font that fontconfig knows on this machine.  It is
+# given only the free faces that stand in for the classic ones, as on Linux,
+# so that what a Windows desktop has comes from the prefix alone, whatever
+# else this machine has installed.
+mkdir -p "$tmp/fontconfig-cache"
+cat >"$tmp/fonts.conf" <<FONTS
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <dir>/usr/share/fonts/truetype/dejavu</dir>
+  <dir>/usr/share/fonts/truetype/liberation2</dir>
+  <cachedir>$tmp/fontconfig-cache</cachedir>
+</fontconfig>
+FONTS
+export FONTCONFIG_FILE=$tmp/fonts.conf
 
 failures=0
 fail() {
@@ -58,6 +76,19 @@ echo "== Wine prefix in $WINEPREFIX"
 mkdir -p "$WINEPREFIX"
 wineserver -p </dev/null >/dev/null 2>&1
 wine wineboot --init </dev/null >/dev/null 2>&1
+# Windows has fonts for Cyrillic, Japanese and Chinese, and Wine's own have no
+# Japanese or Chinese: Debian's Noto Sans CJK (Cyrillic too) goes where
+# Windows keeps its fonts, and stands in for the faces that Qt's font fallback
+# looks for first on a Japanese or Chinese desktop.
+ln -s /usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc /usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc \
+    "$WINEPREFIX/drive_c/windows/Fonts/"
+for face in 'Yu Gothic UI' 'MS UI Gothic' 'Meiryo UI' 'Microsoft YaHei UI' 'SimSun'; do
+    case $face in
+    Microsoft* | SimSun) noto='Noto Sans CJK SC' ;;
+    *) noto='Noto Sans CJK JP' ;;
+    esac
+    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /d "$noto" /f >/dev/null 2>&1
+done
 
 echo "== Unit and widget tests"
 # Wine hands no QT_* variable of the caller's environment to the program, so
@@ -166,7 +197,8 @@ xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start" >&2; exit 1; }
 wineserver -k 2>/dev/null || true
 wineserver -w 2>/dev/null || true
 wineserver -p </dev/null >/dev/null 2>&1
-openbox >/dev/null 2>&1 &
+# The window manager draws the title bars with this machine's fonts.
+env -u FONTCONFIG_FILE openbox >/dev/null 2>&1 &
 wm_pid=$!
 sleep 1
 
@@ -424,6 +456,56 @@ else
     kill "$wizard_pid" 2>/dev/null || true
 fi
 
+echo "== Cyrillic, Japanese and Chinese"
+# The texts in the wizard's label fonts, laid out by Windows' own platform of
+# Qt on desktops in each of the three languages: every character drawn with a
+# glyph of the font it falls to, none with the missing-glyph box.
+for desktop in ru_RU ja_JP zh_CN; do
+    report=$tmp/scriptglyphs-$desktop.txt
+    if (cd "$tmp" && LC_ALL=$desktop.UTF-8 timeout 120 wine "$build/tests/scriptglyphs.exe" \
+        -o "$(winepath -w "$report"),txt" </dev/null >/dev/null 2>&1); then
+        pass "$desktop desktop: the texts drawn with real glyphs ($(tr -d '\r' <"$report" |
+            grep -o 'drawn with .*' | sed 's/^drawn with //; s/, /\n/g' | sort -u | paste -sd, -))"
+    else
+        grep -E '^(FAIL|QINFO|   Loc)' "$report" >&2 || true
+        fail "$desktop desktop: texts drawn without their glyphs"
+    fi
+done
+# The wizard on a Japanese desktop speaks Japanese.  Wine reads its command
+# line in the character set of the locale named, which this machine need not
+# have generated: the wizard runs from a folder with a plain name.
+mkdir -p "$WINEPREFIX/drive_c/Vantorel"
+cp "$tmp/VantorelWizard.exe" "$build/tests/Vantorel.exe" "$WINEPREFIX/drive_c/Vantorel/"
+(cd "$tmp" && exec env LC_ALL=ja_JP.UTF-8 wine 'C:\Vantorel\VantorelWizard.exe' >"$tmp/wizard-ja.log" 2>&1) &
+wizard_pid=$!
+window=
+# xdotool matches the title that X keeps in Latin-1, where the Japanese
+# letters are lost; the window's own name in UTF-8 is compared.
+for _ in $(seq 300); do
+    window=$(xdotool search --onlyvisible --name '^Vantorel ' 2>/dev/null | head -n1 || true)
+    [ -n "$window" ] && [ "$(xdotool getwindowname "$window")" = 'Vantorel ウィザード' ] && break
+    window=
+    sleep 0.1
+done
+if [ -n "$window" ]; then
+    pass "a Japanese desktop: the window titled 'Vantorel ウィザード'"
+    origin_x=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ { print $4 }')
+    origin_y=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ { print $4 }')
+    sleep 1
+    import -window root "$build/wine-wizard-ja.png" 2>/dev/null || true
+    click_button "${cancel[@]}"
+    wait_wizard
+    [ "$status" = 0 ] || fail "the Japanese wizard's exit: $status"
+else
+    fail "a Japanese desktop: no window titled 'Vantorel ウィザード'"
+    sed 's/^/  wizard: /' "$tmp/wizard-ja.log" >&2 || true
+    { xdotool search --name . 2>/dev/null || true; } | while read -r w; do
+        echo "  window $w: $(xdotool getwindowname "$w" 2>/dev/null)" >&2
+    done
+    import -window root "$build/wine-wizard-ja.png" 2>/dev/null || true
+    kill "$wizard_pid" 2>/dev/null || true
+fi
+
 echo "== A folder past 260 characters"
 # Deep installation folders pass the classic path limit: 314 characters with
 # the drive, 333 with the program's name.
@@ -471,7 +553,7 @@ scaled_walk() {
     wineserver -p </dev/null >/dev/null 2>&1
     wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
     wine reg delete "$key" /f >/dev/null 2>&1 || true
-    openbox >/dev/null 2>&1 &
+    env -u FONTCONFIG_FILE openbox >/dev/null 2>&1 &
     wm_pid=$!
     sleep 1
     (cd "$tmp" && exec wine "$folder_win\\VantorelWizard.exe" >"$tmp/wizard-$dpi.log" 2>&1) &

@@ -131,8 +131,13 @@ private Q_SLOTS:
         QStringList built = QDir(QStringLiteral(":/translations")).entryList();
         built.removeAll(QStringLiteral("vantorel_pseudo.qm"));
         QStringList expected;
-        for (const QString &language : Shipped)
+        for (const QString &language : Shipped) {
             expected.append(QStringLiteral("vantorel_%1.qm").arg(language));
+#ifdef Q_OS_WIN
+            // Qt's own, which the Windows program carries itself.
+            expected.append(QStringLiteral("qtbase_%1.qm").arg(language));
+#endif
+        }
         built.sort();
         expected.sort();
         QCOMPARE(built, expected);
@@ -148,15 +153,13 @@ private Q_SLOTS:
 
     void qtOwnTextsInTheSameLanguage()
     {
-#ifdef Q_OS_WIN
-        QSKIP("Qt's translations are not built into the Windows program yet");
-#endif
         // The pseudo-language's file under German's name.
         QTemporaryDir dir;
         QVERIFY(
             QFile::copy(QStringLiteral(":/translations/vantorel_pseudo.qm"), dir.filePath("vantorel_de.qm")));
         QVERIFY(UiTranslation::install(QStringLiteral("de"), {dir.path(), QString()}));
-        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+        QCOMPARE(QCoreApplication::translate("QAbstractSpinBox", "&Step up"),
+                 QStringLiteral("&Inkrementieren"));
     }
 
     // English, a missing file and a broken one leave every text in English,
@@ -189,7 +192,7 @@ private Q_SLOTS:
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
         QVERIFY(!UiTranslation::install(language, {dir.path(), QString()}));
         QCOMPARE(translated(), QStringLiteral("Monday"));
-        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+        QCOMPARE(QCoreApplication::translate("QAbstractSpinBox", "&Step up"), QStringLiteral("&Step up"));
         QVERIFY(qApp->findChildren<QTranslator *>().isEmpty());
         QVERIFY(QApplication::topLevelWidgets().isEmpty());
     }

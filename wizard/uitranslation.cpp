@@ -22,6 +22,17 @@ QString wizardFile(const QString &language)
     return QStringLiteral("vantorel_") + language;
 }
 
+// Where Qt's own translations are: built into the Windows program beside the
+// wizard's (cut to the texts it can show), elsewhere with the system's Qt.
+QString qtFolder()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral(":/translations");
+#else
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#endif
+}
+
 bool load(const QString &name, const QString &folder)
 {
     auto *translator = new QTranslator(QCoreApplication::instance());
@@ -43,8 +54,7 @@ bool UiTranslation::install(const QString &language, const Folders &folders)
     const bool own = load(wizardFile(language), folders.wizard);
     // Qt's own are of no use beside a wizard that speaks English.
     if (own)
-        load(QStringLiteral("qtbase_") + language,
-             folders.qt.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : folders.qt);
+        load(QStringLiteral("qtbase_") + language, folders.qt.isEmpty() ? qtFolder() : folders.qt);
     return own;
 }
 

@@ -11,7 +11,9 @@ namespace UiTranslation {
 struct Folders
 {
     QString wizard = QStringLiteral(":/translations");
-    QString qt; // empty: where this Qt keeps its translations
+    // Empty: on Windows built into the program beside the wizard's, elsewhere
+    // where this Qt keeps its translations.
+    QString qt;
 };
 
 // Installs the translations of the language into the application; an empty
