@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QTextLayout>
 
+#ifndef Q_OS_WIN
 namespace {
 
 // fontconfig's name for the language, or nothing for one without Han.
@@ -16,6 +17,7 @@ QByteArray fontconfigLanguage(const QString &language)
 }
 
 } // namespace
+#endif
 
 HanForms::HanForms(const QString &language)
 {
