@@ -1,10 +1,11 @@
 #include "baselinelabel.h"
 
+#include "labelsize.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyle>
-#include <QTextLayout>
 
 #include <cmath>
 
@@ -17,20 +18,6 @@ void BaselineLabel::setBaseline(qreal baseline)
     m_baseline = baseline;
     update();
 }
-
-namespace {
-
-qreal firstLineAscent(const QString &text, const QFont &font, int width)
-{
-    QTextLayout layout(text, font);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(width);
-    layout.endLayout();
-    return line.ascent();
-}
-
-} // namespace
 
 void BaselineLabel::paintEvent(QPaintEvent *event)
 {
@@ -51,7 +38,7 @@ void BaselineLabel::paintEvent(QPaintEvent *event)
         // On a device row: the glyphs as a plain label draws them, its
         // baseline an ascent below the rectangle's top: the line's, which
         // a fallback font for another script may make taller.
-        painter.translate(0, *m_baseline - area.top() - firstLineAscent(text(), font(), area.width()));
+        painter.translate(0, *m_baseline - area.top() - LabelSize::firstLineAscent(*this, area.width()));
         style()->drawItemText(&painter, area, align | (wordWrap() ? Qt::TextWordWrap : 0), palette(),
                               isEnabled(), text(), foregroundRole());
         return;

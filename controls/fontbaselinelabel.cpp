@@ -1,9 +1,10 @@
 #include "fontbaselinelabel.h"
 
+#include "labelsize.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QStyle>
-#include <QTextLayout>
 
 #include <cmath>
 #include <limits>
@@ -17,13 +18,9 @@ int FontBaselineLabel::lift() const
     if (textFormat() != Qt::PlainText || text().isEmpty() || text().contains(QLatin1Char('\n')))
         return 0;
     // The line as the label's painting lays it out, fallback fonts and all.
-    QTextLayout layout(text(), font(), const_cast<FontBaselineLabel *>(this));
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(std::numeric_limits<qreal>::max() / 4);
-    layout.endLayout();
+    const qreal tallest = LabelSize::firstLineAscent(*this, std::numeric_limits<qreal>::max() / 4);
     const qreal own = QFontMetricsF(font(), this).ascent();
-    return std::max(0, int(std::lround(line.ascent() - own)));
+    return std::max(0, int(std::lround(tallest - own)));
 }
 
 void FontBaselineLabel::paintEvent(QPaintEvent *event)

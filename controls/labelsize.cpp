@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QStyle>
+#include <QTextLayout>
 
 QSize LabelSize::oneLine(const QLabel &label)
 {
@@ -18,4 +19,14 @@ QSize LabelSize::oneLine(const QLabel &label)
     const QRect text =
         label.fontMetrics().boundingRect(0, 0, 2000 - marginSize.width(), 2000, flags, label.text());
     return (text.size() + marginSize).expandedTo(label.minimumSize());
+}
+
+qreal LabelSize::firstLineAscent(const QLabel &label, qreal width)
+{
+    QTextLayout layout(label.text(), label.font(), const_cast<QLabel *>(&label));
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(width);
+    layout.endLayout();
+    return line.ascent();
 }

@@ -12,4 +12,10 @@ namespace LabelSize {
 // measure does.  Labels that are not plain text on one line get the hint.
 QSize oneLine(const QLabel &label);
 
+// The ascent of the first line of the label's text laid out at that width,
+// as it is painted: the tallest of the fonts the line draws with, among them
+// a fallback font for another script, which may stand taller than the
+// label's own.
+qreal firstLineAscent(const QLabel &label, qreal width);
+
 } // namespace LabelSize

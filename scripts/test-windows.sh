@@ -248,7 +248,7 @@ wait_wizard() {
 # The stand-in's record of its starts in folder $1 (Linux form), once it has
 # had time to write all of them.
 standin_runs() {
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         [ -s "$1/standin-runs.txt" ] && break
         sleep 0.1
     done
@@ -456,7 +456,34 @@ else
     kill "$wizard_pid" 2>/dev/null || true
 fi
 
+echo "== A folder past 260 characters"
+# Deep installation folders pass the classic path limit: 314 characters with
+# the drive, 333 with the program's name.
+long_win='C:'
+long_unix=$WINEPREFIX/drive_c
+for part in 'Vantorel installation folder one of five, with a long name' \
+    'Vantorel installation folder two of five, with a long name' \
+    'Vantorel installation folder three of five, with a long name' \
+    'Vantorel installation folder four of five, with a long name' \
+    'Vantorel installation folder five of five, with a long name, Zoë Вантора'; do
+    long_win+="\\$part"
+    long_unix+="/$part"
+done
+echo "${#long_win} characters"
+mkdir -p "$long_unix"
+cp "$tmp/VantorelWizard.exe" "$build/tests/Vantorel.exe" "$long_unix/"
+if start_wizard "$long_win"; then
+    click_button "${cancel[@]}"
+    expect_handoff "long folder: " "$long_win" "$long_unix"
+else
+    fail "long folder: no window titled 'Vantorel Wizard'"
+    kill "$wizard_pid" 2>/dev/null || true
+fi
+
 echo "== Cyrillic, Japanese and Chinese"
+# After the other runs of the wizard on this display: once Wine has run a
+# program in the Japanese locale, a wizard in a folder with Cyrillic letters
+# in its name no longer started the main program.
 # The texts in the wizard's label fonts, laid out by Windows' own platform of
 # Qt on desktops in each of the three languages: every character drawn with a
 # glyph of the font it falls to, none with the missing-glyph box.
@@ -480,8 +507,9 @@ cp "$tmp/VantorelWizard.exe" "$build/tests/Vantorel.exe" "$WINEPREFIX/drive_c/Va
 wizard_pid=$!
 window=
 # xdotool matches the title that X keeps in Latin-1, where the Japanese
-# letters are lost; the window's own name in UTF-8 is compared.
-for _ in $(seq 300); do
+# letters are lost; the window's own name in UTF-8 is compared.  Wine's
+# first start in another locale takes longer than the others.
+for _ in $(seq 1200); do
     window=$(xdotool search --onlyvisible --name '^Vantorel ' 2>/dev/null | head -n1 || true)
     [ -n "$window" ] && [ "$(xdotool getwindowname "$window")" = 'Vantorel ウィザード' ] && break
     window=
@@ -504,30 +532,8 @@ else
     done
     import -window root "$build/wine-wizard-ja.png" 2>/dev/null || true
     kill "$wizard_pid" 2>/dev/null || true
-fi
-
-echo "== A folder past 260 characters"
-# Deep installation folders pass the classic path limit: 314 characters with
-# the drive, 333 with the program's name.
-long_win='C:'
-long_unix=$WINEPREFIX/drive_c
-for part in 'Vantorel installation folder one of five, with a long name' \
-    'Vantorel installation folder two of five, with a long name' \
-    'Vantorel installation folder three of five, with a long name' \
-    'Vantorel installation folder four of five, with a long name' \
-    'Vantorel installation folder five of five, with a long name, Zoë Вантора'; do
-    long_win+="\\$part"
-    long_unix+="/$part"
-done
-echo "${#long_win} characters"
-mkdir -p "$long_unix"
-cp "$tmp/VantorelWizard.exe" "$build/tests/Vantorel.exe" "$long_unix/"
-if start_wizard "$long_win"; then
-    click_button "${cancel[@]}"
-    expect_handoff "long folder: " "$long_win" "$long_unix"
-else
-    fail "long folder: no window titled 'Vantorel Wizard'"
-    kill "$wizard_pid" 2>/dev/null || true
+    # A wizard still starting would keep the next one from opening.
+    wine taskkill /f /im VantorelWizard.exe >/dev/null 2>&1 || true
 fi
 
 echo "== The wizard on small screens at the desktop's scale"
