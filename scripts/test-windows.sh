@@ -221,12 +221,13 @@ wizard_window() {
     echo "$found"
 }
 
-# Starts the wizard in folder $1 (Windows form) and waits for its window;
+# Starts the wizard in folder $1 (Windows form), with Wine's debug channels
+# $2 if given, and waits for its window;
 # sets wizard_pid, window and the client area's origin.  Started from
 # elsewhere, so that the working directory the main program gets is the one
 # the wizard gives it.
 start_wizard() {
-    (cd "$tmp" && exec wine "$1\\VantorelWizard.exe" >"$tmp/wizard.log" 2>&1) &
+    (cd "$tmp" && WINEDEBUG=${2:-$WINEDEBUG} exec wine "$1\\VantorelWizard.exe" >"$tmp/wizard.log" 2>&1) &
     wizard_pid=$!
     window=$(wizard_window)
     [ -n "$window" ] || return 1
@@ -472,9 +473,33 @@ done
 echo "${#long_win} characters"
 mkdir -p "$long_unix"
 cp "$tmp/VantorelWizard.exe" "$build/tests/Vantorel.exe" "$long_unix/"
-if start_wizard "$long_win"; then
+# The shell is asked to start the program by its short name, in its folder's
+# short name.  Wine then fails at random to start a program whose long name
+# passes 260 characters: its process creation looks the long name up into a
+# buffer of 260 characters and, when it does not fit, goes on with what the
+# buffer held before.  What the wizard asked is read from Wine's trace of
+# the shell (its five folders each by a short name); the start itself is
+# checked where Wine makes it.
+if start_wizard "$long_win" -all,+exec; then
     click_button "${cancel[@]}"
-    expect_handoff "long folder: " "$long_win" "$long_unix"
+    wait_wizard
+    if [ "$status" = 0 ]; then pass "long folder: the wizard exited with status 0"; else fail "long folder: the wizard's exit: $status"; fi
+    asked=$(tr -d '\r' <"$tmp/wizard.log" | sed -n 's/.*trace:exec:SHELL_execute mask=.* file=L"\([^"]*\)" parm=L"" dir=L"\([^"]*\)" .*/\1|\2/p')
+    short_dir=${asked#*|}
+    if [ "$(printf '%s\n' "$asked" | wc -l)" = 1 ] && [ "${asked%%|*}" = "$short_dir\\\\Vantorel.exe" ] &&
+        printf '%s' "$short_dir" | grep -Eq '^C:(\\\\[A-Z0-9]{1,6}~[A-Z0-9]{1,3}){5}$'; then
+        pass "long folder: the shell asked once to start Vantorel.exe in the wizard's folder, by its short name"
+    else
+        fail "long folder: what the shell was asked: '$asked'"
+    fi
+    ran=$(standin_runs "$long_unix")
+    if [ -z "$ran" ]; then
+        echo "  (Wine did not start it: its image path past 260 characters)"
+    elif [ "$ran" = "$(printf '0\t%s' "$long_win")" ]; then
+        pass "long folder: Vantorel.exe started once, with no arguments, in the wizard's folder"
+    else
+        fail "long folder: Vantorel.exe starts: '$ran'"
+    fi
 else
     fail "long folder: no window titled 'Vantorel Wizard'"
     kill "$wizard_pid" 2>/dev/null || true
