@@ -21,6 +21,8 @@ namespace {
 
 // Places in the wizard window's client area, in pixels.
 const QPoint Background(300, 505);
+// The desktop beside the window.
+const QPoint Outside(-40, 300);
 // A button of the wizard: where to click it, and its hover picture's place.
 struct Button
 {
@@ -164,12 +166,19 @@ private:
         const QImage hover = Pictures::load(button.hover, 1).toImage();
         const QDeadlineTimer deadline(10000);
         bool hovered = false;
-        do {
-            x().moveTo(origin + Background);
+        for (int attempt = 0; !hovered && !deadline.hasExpired(); ++attempt) {
+            // A pop-up closed by a key can leave the window without the
+            // pointer: until the pointer leaves it and comes back, or, where
+            // the compositor still holds the pop-up's grab, until a click
+            // ends that grab.  The window's background takes a click for
+            // nothing.
+            x().moveTo(origin + (attempt % 3 == 1 ? Outside : Background));
+            if (attempt % 3 == 2)
+                x().click();
             x().moveTo(origin + button.at);
             QTest::qWait(100);
             hovered = shows(session.screenshot(), hover, origin + button.picture, origin + button.at);
-        } while (!hovered && !deadline.hasExpired());
+        }
         if (!hovered)
             keepScreenshot();
         QVERIFY2(hovered, "the button did not show its hover picture");
